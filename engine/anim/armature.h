@@ -1,0 +1,96 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/armature_data.h"
+#include "engine/core/node.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+enum class MovementEvent { Start, Complete, LoopComplete };
+
+// Armature files registered by name, with their pictures loaded.
+class ArmatureDataCache {
+public:
+  struct Entry {
+    ArmatureData data;
+    std::vector<Ref<Texture>> textures;   // one per texture region (shared per picture file)
+  };
+  // Reads and registers the file (a full path) under its armature name and its file name. Registering the
+  // same file again keeps the loaded copy. A malformed file is reported on stderr and not registered;
+  // returns false then.
+  bool addFile(const std::string& fullPath);
+  // Forgets the armature registered under this name or file name; armature nodes made from it keep their copy.
+  void remove(const std::string& name);
+  std::shared_ptr<const Entry> find(const std::string& name) const;
+  const std::string& lastError() const { return lastError_; }
+
+private:
+  std::map<std::string, std::shared_ptr<const Entry>, std::less<>> byName_;
+  std::string lastError_;
+};
+
+// A skeletal animation node playing named movements from registered armature data.
+class Armature : public Node {
+public:
+  using MovementCallback = std::function<void(Armature*, MovementEvent, const std::string&)>;
+
+  // An armature of unknown name is empty: it draws nothing and plays nothing.
+  static Ref<Armature> create(const std::string& name);
+  explicit Armature(std::shared_ptr<const ArmatureDataCache::Entry> entry);
+  ~Armature() override;
+
+  // Plays a movement with its own length and loop flag from its first frame. An unknown name stops playback.
+  void play(const std::string& movement);
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  void stop();
+  bool isPlaying() const { return playing_ && !paused_; }
+  const std::string& currentMovement() const { return currentName_; }
+  int currentFrame() const { return frame_; }
+  bool hasMovement(std::string_view name) const;
+  const std::string& armatureName() const;
+
+  // Events reach the callback during the frame's armature step. `target`, if given, is kept alive while the
+  // callback runs, so the handler may remove its owner or this armature.
+  void setMovementEventCallback(RefCounted* target, MovementCallback callback);
+
+  // One frame of playback; the director calls it once a frame for every armature in the running scene.
+  void advance();
+
+  // The union of the pictures shown in the current frame, in the parent's coordinates (hidden or not).
+  Rect boundingBox() const override;
+  void draw(Renderer& renderer, const Affine& world, float opacity) override;
+  void onEnter() override;
+  void onExit() override;
+  const std::string& currentMovementName() const override { return currentName_; }
+
+private:
+  void updatePose() const;
+  void deliver(MovementEvent event);
+
+  std::shared_ptr<const ArmatureDataCache::Entry> entry_;
+  const MovementData* movement_ = nullptr;
+  std::string currentName_;
+  int frame_ = 0;
+  bool playing_ = false;
+  bool paused_ = false;
+  bool pendingStart_ = false;
+  RefCounted* target_ = nullptr;
+  MovementCallback callback_;
+
+  // Pose of the current frame, per bone; sized once so a frame allocates nothing.
+  struct BonePose {
+    Affine world;
+    int region = -1;
+    float opacity = 1;
+  };
+  mutable std::vector<BonePose> pose_;
+  mutable bool poseDirty_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,115 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+
+namespace eng {
+
+class Renderer;
+class TouchDispatcher;
+class SoundEngine;
+class SearchPaths;
+class SettingsStore;
+class Random;
+class TextureCache;
+class ArmatureDataCache;
+
+enum class Key { Back, Fullscreen };
+
+// What the platform under the director can do; the window backend fills it in, headless leaves it empty.
+struct PlatformHooks {
+  std::function<void(bool)> setFullscreen;
+  std::function<bool()> isFullscreen;
+};
+
+// One per process: owns the running scene, the scheduler and every engine service, and runs one frame at a time.
+class Director {
+public:
+  static constexpr float kDesignWidth = 640;
+  static constexpr float kDesignHeight = 1136;
+
+  struct Services {
+    std::unique_ptr<SearchPaths> searchPaths;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<SoundEngine> sound;
+    std::unique_ptr<Random> random;
+  };
+
+  explicit Director(Services services);
+  ~Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+  // The director of this process; valid between construction and destruction.
+  static Director& get();
+  static bool exists();
+
+  // Scenes. runWithScene starts the first one at once; replaceScene takes effect at the end of the frame.
+  void runWithScene(Ref<Scene> scene);
+  void replaceScene(Ref<Scene> scene);
+  Scene* runningScene() const { return running_.get(); }
+
+  // One frame: input, updates, timers, armatures, pending scene replacement, drawing (when a renderer is set).
+  void stepFrame();
+  long frame() const { return frame_; }
+  float frameInterval() const { return Scheduler::kFrameTime; }
+
+  // Background stops the whole frame loop; foreground resumes it where it stood.
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  // Pause stops updates, timers and armature playback; touches keep working.
+  void pause() { scheduler_.setPaused(true); }
+  void resume() { scheduler_.setPaused(false); }
+  bool isPaused() const { return scheduler_.isPaused(); }
+
+  // The design area: window and visible size are the design size under the show-all policy.
+  Size winSize() const { return {kDesignWidth, kDesignHeight}; }
+  Size visibleSize() const { return {kDesignWidth, kDesignHeight}; }
+  Vec2 visibleOrigin() const { return {0, 0}; }
+
+  // Draws the running scene with the given renderer (used by the frame loop and for screenshots).
+  void drawScene(Renderer& renderer);
+  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+  Renderer* renderer() const { return renderer_; }
+
+  // Keys from the window: the running scene's layers get Back; the app decides what Fullscreen does.
+  std::function<void(Key)> onKey;
+  void keyPressed(Key key);
+  PlatformHooks& platform() { return platform_; }
+
+  Scheduler& scheduler() { return scheduler_; }
+  TouchDispatcher& touches() { return *touches_; }
+  SoundEngine& sound() { return *services_.sound; }
+  SearchPaths& searchPaths() { return *services_.searchPaths; }
+  SettingsStore& settings() { return *services_.settings; }
+  Random& random() { return *services_.random; }
+  TextureCache& textures() { return *textures_; }
+  ArmatureDataCache& armatures() { return *armatureData_; }
+
+  // Armature nodes register while they are in the running scene so that they advance once a frame.
+  void addPlayingArmature(class Armature* armature);
+  void removePlayingArmature(class Armature* armature);
+
+private:
+  void advanceArmatures();
+
+  Services services_;
+  Scheduler scheduler_;
+  std::unique_ptr<TouchDispatcher> touches_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<ArmatureDataCache> armatureData_;
+  Ref<Scene> running_;
+  Ref<Scene> next_;
+  Renderer* renderer_ = nullptr;
+  PlatformHooks platform_;
+  std::vector<class Armature*> armaturesPlaying_;
+  int armatureIterating_ = 0;
+  long frame_ = 0;
+  bool animating_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/geometry.h"
+
+namespace eng {
+
+class Texture;
+
+// What nodes draw with. Positions are design units, y up, origin bottom left.
+class Renderer {
+public:
+  virtual ~Renderer() = default;
+  virtual void beginFrame() = 0;
+  // Draws the picture rectangle `src` (pixels, y from the picture's top) as the quad (0,0)-(src.w,src.h)
+  // of local space mapped by `world`.
+  virtual void drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity) = 0;
+  virtual void endFrame() = 0;
+};
+
+}  // namespace eng

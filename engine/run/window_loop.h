@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class Director;
+class ScriptRunner;
+
+struct WindowOptions {
+  std::string title = "My Game";
+  float scale = 0.75f;          // window size = design size × scale
+  bool fullscreen = false;
+  long frames = 0;              // stop after this many frames (0: until the window closes or the script ends)
+  ScriptRunner* script = nullptr;   // optional: fed before every frame, as headless
+  std::function<void()> onBackground, onForeground;
+};
+
+// Opens a resizable window showing the whole design area (letterboxed), turns the mouse into touch 0 and real
+// fingers into their own touches, reports Escape and F11, and runs the frame loop at 60 frames a second.
+// Returns the exit status.
+int runWindowLoop(Director& director, const WindowOptions& options, std::string& error);
+
+}  // namespace eng
