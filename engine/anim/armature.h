@@ -21,8 +21,8 @@ public:
     std::vector<Ref<Texture>> textures;   // one per texture region (shared per picture file)
   };
   // Reads and registers the file (a full path) under its armature name and its file name. Registering the
-  // same file again keeps the loaded copy. A malformed file is reported on stderr and not registered;
-  // returns false then.
+  // same file again keeps the loaded copy. A malformed file is reported on stderr and not registered
+  // (false; an AssetError in strict mode).
   bool addFile(const std::string& fullPath);
   // Forgets the armature registered under this name or file name; armature nodes made from it keep their copy.
   void remove(const std::string& name);
@@ -30,6 +30,8 @@ public:
   const std::string& lastError() const { return lastError_; }
 
 private:
+  bool reject();
+
   std::map<std::string, std::shared_ptr<const Entry>, std::less<>> byName_;
   std::string lastError_;
 };
@@ -82,6 +84,7 @@ private:
   bool pendingStart_ = false;
   RefCounted* target_ = nullptr;
   MovementCallback callback_;
+  std::string eventName_;
 
   // Pose of the current frame, per bone; sized once so a frame allocates nothing.
   struct BonePose {

@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/sound_engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
+#include "engine/io/random.h"
+#include "engine/io/search_paths.h"
+#include "engine/io/settings_store.h"
 
 namespace eng {
 
 class Renderer;
 class TouchDispatcher;
-class SoundEngine;
-class SearchPaths;
-class SettingsStore;
-class Random;
 class TextureCache;
 class ArmatureDataCache;
 

@@ -106,8 +106,6 @@ private:
 
   Node* parent_ = nullptr;
   std::vector<Ref<Node>> children_;
-  unsigned long arrival_ = 0;
-  unsigned long nextArrival_ = 0;
   int z_ = 0;
   int tag_ = -1;
   std::string name_;

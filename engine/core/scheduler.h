@@ -16,7 +16,7 @@ public:
   void unscheduleUpdate(Node* node);
   int schedule(Node* node, Node::TimerFn fn, float seconds, bool repeat, long currentFrame);
   void unschedule(int id);
-  void unscheduleAll(Node* node);
+  void unscheduleAll(Node* node, bool withUpdate);
 
   // One frame's worth: updates first, then due timers. Only nodes in the running scene take part.
   void runUpdates(float dt);

@@ -33,6 +33,11 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 class TouchDispatcher {
 public:
   static constexpr int kMaxTouches = 256;
+  struct Entry {
+    Ref<TouchListener> listener;
+    Node* node;
+    int order = 0;
+  };
   TouchDispatcher();
 
   void addListener(Ref<TouchListener> listener, Node* node);
@@ -45,11 +50,6 @@ public:
   void dropQueued() { queue_.clear(); }
 
 private:
-  struct Entry {
-    Ref<TouchListener> listener;
-    Node* node;
-    int order = 0;
-  };
   struct Raw {
     TouchPhase phase;
     int id;

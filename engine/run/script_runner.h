@@ -38,7 +38,8 @@ private:
   std::string error_;
 };
 
-// Runs a script (or nothing) as fast as the CPU goes, then `frames` more frames. Returns the exit status.
-int runHeadless(Director& director, ScriptRunner* script, long frames);
+// Runs frames as fast as the CPU goes until the script ends or the director reaches maxFrames (0: no limit;
+// without a script, maxFrames frames). Returns the exit status.
+int runHeadless(Director& director, ScriptRunner* script, long maxFrames);
 
 }  // namespace eng

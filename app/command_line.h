@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The options of the `sandbag` program.
+struct CommandLine {
+  bool headless = false;
+  std::string script;
+  std::string dump;
+  long frames = 0;
+  std::optional<unsigned> seed;
+  std::string settings;
+  std::string assets;
+  bool strictAssets = false;
+  bool mute = false;
+  bool fullscreen = false;
+  float scale = 0.75f;
+  bool help = false;
+  bool version = false;
+};
+
+// False with a message naming the problem for an unknown option or a bad value.
+bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+
+extern const char* const kUsage;

@@ -1,0 +1,148 @@
+// The `sandbag` program: parses the command line, sets up the engine and runs the game in a window or
+// headless.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "engine/audio/sound_engine.h"
+#include "engine/core/director.h"
+#include "engine/io/random.h"
+#include "engine/io/search_paths.h"
+#include "engine/io/settings_store.h"
+#include "engine/run/script.h"
+#include "engine/run/script_runner.h"
+#include "engine/run/window_loop.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr int kFailure = 1;
+constexpr int kAssetFailure = 3;
+
+// The generated assets sit beside the binary in a build, or in the share folder of an installation.
+std::string findAssets(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::canonical("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0, ec);
+  fs::path dir = exe.parent_path();
+  for (const fs::path& candidate : {dir / "assets", dir / ".." / "share" / "sandbag" / "assets"})
+    if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+  return {};
+}
+
+std::string defaultSettingsPath() {
+  char* pref = SDL_GetPrefPath("sandbag", "sandbag");
+  if (!pref) return {};
+  std::string path = std::string(pref) + "settings.json";
+  SDL_free(pref);
+  return path;
+}
+
+bool readScript(const std::string& file, std::vector<eng::ScriptCommand>& commands, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + file;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return eng::parseScript(text.str(), file, commands, error);
+}
+
+int run(const CommandLine& options, const char* argv0) {
+  std::vector<eng::ScriptCommand> commands;
+  std::string error;
+  if (!options.script.empty() && !readScript(options.script, commands, error)) {
+    std::cerr << "sandbag: " << error << "\n";
+    return kBadUsage;
+  }
+  if (options.headless && options.script.empty() && options.frames == 0) {
+    std::cerr << "sandbag: --headless needs --script or --frames (it would never stop)\n";
+    return kBadUsage;
+  }
+
+  std::string assets = options.assets.empty() ? findAssets(argv0) : options.assets;
+  if (assets.empty() || !fs::is_directory(assets)) {
+    std::cerr << "sandbag: the asset folder " << (assets.empty() ? "beside the program" : "'" + assets + "'")
+              << " does not exist; build the assets (see README) or pass --assets DIR\n";
+    return options.assets.empty() ? kFailure : kBadUsage;
+  }
+
+  if (options.headless) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string settingsPath = options.settings.empty() ? defaultSettingsPath() : options.settings;
+  if (settingsPath.empty()) std::cerr << "sandbag: no per-user data folder; progress will not be kept\n";
+
+  eng::Director::Services services;
+  services.searchPaths = std::make_unique<eng::SearchPaths>();
+  services.searchPaths->setAssetRoot(assets);
+  services.searchPaths->setStrict(options.strictAssets);
+  services.settings = std::make_unique<eng::SettingsStore>(settingsPath);
+  if (!services.settings->notice().empty()) std::cerr << "sandbag: " << services.settings->notice() << "\n";
+  services.sound = eng::makeSoundEngine(options.mute || options.headless);
+  services.random = std::make_unique<eng::Random>(options.seed ? *options.seed : eng::Random::osSeed());
+  eng::Director director(std::move(services));
+
+  SandbagApp app;
+  director.onKey = [&director](eng::Key key) {
+    eng::PlatformHooks& platform = director.platform();
+    if (key == eng::Key::Fullscreen && platform.setFullscreen && platform.isFullscreen)
+      platform.setFullscreen(!platform.isFullscreen());
+  };
+  app.didFinishLaunching();
+
+  eng::ScriptRunner script(director, std::move(commands), options.dump);
+  eng::ScriptRunner* feed = options.script.empty() ? nullptr : &script;
+  int status = 0;
+  if (options.headless) {
+    status = eng::runHeadless(director, feed, options.frames);
+  } else {
+    eng::WindowOptions window;
+    window.scale = options.scale;
+    window.fullscreen = options.fullscreen;
+    window.frames = options.frames;
+    window.script = feed;
+    window.onBackground = [&app] { app.didEnterBackground(); };
+    window.onForeground = [&app] { app.willEnterForeground(); };
+    status = eng::runWindowLoop(director, window, error);
+    if (status != 0 && !error.empty()) std::cerr << "sandbag: " << error << "\n";
+  }
+  if (status == 0 && !options.dump.empty()) script.writeDump("end");
+  if (script.status() != 0) {
+    std::cerr << "sandbag: " << script.error() << "\n";
+    status = script.status();
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine options;
+  std::string error;
+  if (!parseCommandLine(argc, argv, options, error)) {
+    std::cerr << "sandbag: " << error << "\n" << kUsage;
+    return kBadUsage;
+  }
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "sandbag " << SANDBAG_VERSION << "\n";
+    return 0;
+  }
+  try {
+    return run(options, argv[0]);
+  } catch (const eng::AssetError& e) {
+    std::cerr << "sandbag: asset error: " << e.what() << "\n";
+    return kAssetFailure;
+  }
+}

@@ -1,0 +1,200 @@
+#include "engine/anim/armature.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/director.h"
+#include "engine/io/search_paths.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+namespace {
+
+std::string fileNameOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const std::string& emptyName() {
+  static const std::string none;
+  return none;
+}
+
+}  // namespace
+
+bool ArmatureDataCache::addFile(const std::string& fullPath) {
+  if (fullPath.empty()) return false;
+  std::string file = fileNameOf(fullPath);
+  if (byName_.count(file)) return true;
+
+  std::ifstream in(fullPath, std::ios::binary);
+  auto entry = std::make_shared<Entry>();
+  if (!in) {
+    lastError_ = fullPath + ": cannot be read";
+    return reject();
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!parseArmature(text.str(), fullPath, entry->data, lastError_)) return reject();
+  TextureCache& cache = Director::get().textures();
+  entry->textures.reserve(entry->data.textures.size());
+  for (const TextureRegion& region : entry->data.textures)
+    entry->textures.push_back(cache.load(entry->data.folder + "/" + region.file));
+  std::shared_ptr<const Entry> shared = std::move(entry);
+  byName_[file] = shared;
+  byName_[shared->data.name] = shared;
+  return true;
+}
+
+void ArmatureDataCache::remove(const std::string& name) {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return;
+  std::shared_ptr<const Entry> entry = it->second;
+  std::erase_if(byName_, [&](const auto& kv) { return kv.second == entry; });
+}
+
+bool ArmatureDataCache::reject() {
+  std::cerr << lastError_ << "\n";
+  if (Director::get().searchPaths().strict()) throw AssetError(lastError_);
+  return false;
+}
+
+std::shared_ptr<const ArmatureDataCache::Entry> ArmatureDataCache::find(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+Ref<Armature> Armature::create(const std::string& name) {
+  return make<Armature>(Director::get().armatures().find(name));
+}
+
+Armature::Armature(std::shared_ptr<const ArmatureDataCache::Entry> entry) : entry_(std::move(entry)) {
+  if (entry_) pose_.resize(entry_->data.bones.size());
+}
+
+Armature::~Armature() = default;
+
+const std::string& Armature::armatureName() const { return entry_ ? entry_->data.name : emptyName(); }
+
+bool Armature::hasMovement(std::string_view name) const { return entry_ && entry_->data.movement(name); }
+
+void Armature::play(const std::string& movement) {
+  const MovementData* m = entry_ ? entry_->data.movement(movement) : nullptr;
+  movement_ = m;
+  currentName_ = m ? movement : std::string();
+  frame_ = 0;
+  playing_ = m != nullptr;
+  pendingStart_ = playing_;
+  poseDirty_ = true;
+}
+
+void Armature::stop() {
+  playing_ = false;
+  pendingStart_ = false;
+}
+
+void Armature::setMovementEventCallback(RefCounted* target, MovementCallback callback) {
+  target_ = target;
+  callback_ = std::move(callback);
+}
+
+void Armature::deliver(MovementEvent event) {
+  if (!callback_) return;
+  // The handler may remove this armature or its owner: hold both until it returns. It may also play
+  // another movement, so it gets a stable copy of the name (kept in a member to avoid allocating).
+  Ref<Armature> self(this);
+  Ref<RefCounted> owner(target_);
+  eventName_ = currentName_;
+  MovementCallback cb = std::move(callback_);
+  cb(this, event, eventName_);
+  if (!callback_) callback_ = std::move(cb);
+}
+
+void Armature::advance() {
+  if (!playing_ || paused_ || !movement_) return;
+  if (pendingStart_) {
+    pendingStart_ = false;
+    deliver(MovementEvent::Start);
+    return;
+  }
+  ++frame_;
+  poseDirty_ = true;
+  if (frame_ < movement_->frames) return;
+  if (movement_->loop) {
+    frame_ = 0;
+    deliver(MovementEvent::LoopComplete);
+  } else {
+    frame_ = movement_->frames - 1;
+    playing_ = false;
+    deliver(MovementEvent::Complete);
+  }
+}
+
+void Armature::updatePose() const {
+  if (!poseDirty_ || !entry_) return;
+  poseDirty_ = false;
+  const ArmatureData& data = entry_->data;
+  // A bone without a track shows nothing but still carries its children.
+  for (BonePose& p : pose_) p = BonePose{};
+  if (!movement_) return;
+  for (const Track& track : movement_->tracks) {
+    if (track.bone < 0 || static_cast<size_t>(track.bone) >= pose_.size()) continue;
+    Keyframe k = sampleTrack(track, static_cast<float>(frame_));
+    const std::vector<int>& pictures = data.bones[track.bone].pictures;
+    BonePose& p = pose_[track.bone];
+    p.world = Affine::make({k.x, k.y}, k.rotation, k.scaleX, k.scaleY);
+    p.opacity = k.opacity;
+    p.region = (k.picture >= 0 && static_cast<size_t>(k.picture) < pictures.size()) ? pictures[k.picture] : -1;
+  }
+  // Parents come before their children in bone order, so one pass composes each chain.
+  for (size_t i = 0; i < pose_.size(); ++i) {
+    int parent = data.bones[i].parent;
+    if (parent < 0) continue;
+    pose_[i].world = pose_[parent].world * pose_[i].world;
+    pose_[i].opacity *= pose_[parent].opacity;
+  }
+}
+
+Rect Armature::boundingBox() const {
+  updatePose();
+  Rect box;
+  if (!entry_) return box;
+  Affine toParent = nodeToParentTransform();
+  for (const BonePose& p : pose_) {
+    if (p.region < 0) continue;
+    const TextureRegion& r = entry_->data.textures[p.region];
+    Rect local{-r.pivotX * r.w, -r.pivotY * r.h, static_cast<float>(r.w), static_cast<float>(r.h)};
+    box = box.united((toParent * p.world).applyRect(local));
+  }
+  if (box.empty()) return {position().x, position().y, 0, 0};
+  return box;
+}
+
+void Armature::draw(Renderer& renderer, const Affine& world, float opacity) {
+  updatePose();
+  if (!entry_) return;
+  for (const BonePose& p : pose_) {
+    if (p.region < 0 || p.opacity <= 0) continue;
+    Texture* texture = entry_->textures[p.region].get();
+    if (!texture) continue;
+    const TextureRegion& r = entry_->data.textures[p.region];
+    Affine placed = world * p.world * Affine::translate({-r.pivotX * r.w, -r.pivotY * r.h});
+    renderer.drawTexture(*texture, {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                                    static_cast<float>(r.h)},
+                         placed, opacity * p.opacity);
+  }
+}
+
+void Armature::onEnter() {
+  Node::onEnter();
+  Director::get().addPlayingArmature(this);
+}
+
+void Armature::onExit() {
+  Director::get().removePlayingArmature(this);
+  Node::onExit();
+}
+
+}  // namespace eng

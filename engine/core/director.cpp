@@ -1,0 +1,128 @@
+#include "engine/core/director.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/anim/armature.h"
+#include "engine/audio/recording_sound_engine.h"
+#include "engine/input/touch.h"
+#include "engine/io/random.h"
+#include "engine/io/search_paths.h"
+#include "engine/io/settings_store.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+namespace {
+Director* gDirector = nullptr;
+}
+
+Director::Director(Services services)
+    : services_(std::move(services)),
+      touches_(std::make_unique<TouchDispatcher>()),
+      textures_(std::make_unique<TextureCache>()),
+      armatureData_(std::make_unique<ArmatureDataCache>()) {
+  assert(!gDirector && "one director per process");
+  if (!services_.searchPaths) services_.searchPaths = std::make_unique<SearchPaths>();
+  if (!services_.settings) services_.settings = std::make_unique<SettingsStore>();
+  if (!services_.sound) services_.sound = std::make_unique<RecordingSoundEngine>();
+  if (!services_.random) services_.random = std::make_unique<Random>();
+  armaturesPlaying_.reserve(256);
+  gDirector = this;
+}
+
+Director::~Director() {
+  // Scenes go first: their nodes still talk to the scheduler and the dispatcher as they leave.
+  if (next_) next_->cleanup();
+  next_ = nullptr;
+  if (running_) {
+    running_->onExit();
+    running_->cleanup();
+  }
+  running_ = nullptr;
+  touches_->removeAllListeners();
+  textures_->clear();
+  gDirector = nullptr;
+}
+
+Director& Director::get() {
+  assert(gDirector);
+  return *gDirector;
+}
+
+bool Director::exists() { return gDirector != nullptr; }
+
+void Director::runWithScene(Ref<Scene> scene) {
+  if (running_) {
+    replaceScene(std::move(scene));
+    return;
+  }
+  running_ = std::move(scene);
+  if (running_) running_->onEnter();
+}
+
+void Director::replaceScene(Ref<Scene> scene) { next_ = std::move(scene); }
+
+void Director::stepFrame() {
+  if (!animating_) {
+    touches_->dropQueued();
+    return;
+  }
+  ++frame_;
+  touches_->deliver(running_.get());
+  scheduler_.runUpdates(frameInterval());
+  scheduler_.runTimers(frame_);
+  if (!scheduler_.isPaused()) advanceArmatures();
+  if (next_) {
+    Ref<Scene> old = std::move(running_);
+    running_ = std::move(next_);
+    if (old) {
+      old->onExit();
+      old->cleanup();
+    }
+    old = nullptr;  // destroyed here, with every node and pending timer of it
+    running_->onEnter();
+  }
+  if (renderer_) drawScene(*renderer_);
+}
+
+void Director::drawScene(Renderer& renderer) {
+  renderer.beginFrame();
+  if (running_) running_->visit(renderer, Affine{}, 1.0f);
+  renderer.endFrame();
+}
+
+void Director::keyPressed(Key key) {
+  if (onKey) onKey(key);
+  if (key != Key::Back || !running_) return;
+  Ref<Scene> scene = running_;
+  for (const Ref<Node>& child : scene->children())
+    if (auto* layer = dynamic_cast<Layer*>(child.get())) layer->onBackKey();
+}
+
+void Director::addPlayingArmature(Armature* armature) { armaturesPlaying_.push_back(armature); }
+
+void Director::removePlayingArmature(Armature* armature) {
+  auto it = std::find(armaturesPlaying_.begin(), armaturesPlaying_.end(), armature);
+  if (it == armaturesPlaying_.end()) return;
+  if (armatureIterating_)
+    *it = nullptr;
+  else
+    armaturesPlaying_.erase(it);
+}
+
+void Director::advanceArmatures() {
+  ++armatureIterating_;
+  // Armatures that enter during this step start next frame.
+  for (size_t i = 0, n = armaturesPlaying_.size(); i < n; ++i) {
+    Armature* a = armaturesPlaying_[i];
+    if (!a) continue;
+    Ref<Armature> keep(a);
+    a->advance();
+  }
+  --armatureIterating_;
+  std::erase(armaturesPlaying_, nullptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#include "engine/core/scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+int Scheduler::framesFor(float seconds) {
+  if (!(seconds > 0)) return 0;
+  return static_cast<int>(std::lround(seconds * 60.0));
+}
+
+void Scheduler::scheduleUpdate(Node* node) {
+  for (Update& u : updates_)
+    if (u.node == node && !u.dead) return;
+  updates_.push_back({Ref<Node>(node)});
+}
+
+void Scheduler::unscheduleUpdate(Node* node) {
+  for (Update& u : updates_)
+    if (u.node == node) u.dead = true;
+  compact();
+}
+
+int Scheduler::schedule(Node* node, Node::TimerFn fn, float seconds, bool repeat, long currentFrame) {
+  auto t = std::make_unique<Timer>(Timer{nextId_++, Ref<Node>(node), std::move(fn), framesFor(seconds), 0, repeat,
+                                         currentFrame});
+  int id = t->id;
+  timers_.push_back(std::move(t));
+  return id;
+}
+
+void Scheduler::unschedule(int id) {
+  for (auto& t : timers_)
+    if (t->id == id) t->dead = true;
+  compact();
+}
+
+void Scheduler::unscheduleAll(Node* node, bool withUpdate) {
+  for (auto& t : timers_)
+    if (t->node == node) t->dead = true;
+  if (withUpdate)
+    for (Update& u : updates_)
+      if (u.node == node) u.dead = true;
+  compact();
+}
+
+void Scheduler::runUpdates(float dt) {
+  if (paused_) return;
+  ++iterating_;
+  // Updates scheduled during this loop start next frame.
+  for (size_t i = 0, n = updates_.size(); i < n; ++i) {
+    if (updates_[i].dead || !updates_[i].node->isRunning()) continue;
+    Ref<Node> node = updates_[i].node;
+    node->update(dt);
+  }
+  --iterating_;
+  compact();
+}
+
+void Scheduler::runTimers(long currentFrame) {
+  if (paused_) return;
+  ++iterating_;
+  // A timer counts the frames after the one it was scheduled in; timers added meanwhile wait for the next frame.
+  for (size_t i = 0, n = timers_.size(); i < n; ++i) {
+    Timer* t = timers_[i].get();
+    if (t->dead || t->startFrame >= currentFrame || !t->node->isRunning()) continue;
+    if (++t->elapsed < std::max(t->frames, 1)) continue;
+    t->elapsed = 0;
+    if (!t->repeat) t->dead = true;
+    Ref<Node> keep = t->node;
+    float seconds = static_cast<float>(std::max(t->frames, 1)) * kFrameTime;
+    t->fn(seconds);
+  }
+  --iterating_;
+  compact();
+}
+
+size_t Scheduler::pendingTimers() const {
+  return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->dead; }));
+}
+
+void Scheduler::compact() {
+  if (iterating_) return;
+  // Erase-remove of owning pointers: no allocation.
+  std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->dead; });
+  std::erase_if(updates_, [](const Update& u) { return u.dead; });
+}
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "engine/io/layout_reader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/director.h"
+#include "engine/io/layout_data.h"
+#include "engine/io/search_paths.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+
+namespace {
+
+Ref<Node> build(const LayoutNodeData& data) {
+  Ref<Node> node = data.kind == LayoutNodeData::Kind::Picture ? Ref<Node>(Sprite::create(data.file)) : Node::create();
+  node->setTag(data.tag);
+  node->setPosition(data.x, data.y);
+  node->setScale(data.scaleX, data.scaleY);
+  node->setAnchorPoint({data.anchorX, data.anchorY});
+  for (const LayoutNodeData& child : data.children) {
+    Ref<Node> c = build(child);
+    node->addChild(c, child.z, child.tag);
+  }
+  return node;
+}
+
+Ref<Node> fail(std::string message, std::string& error) {
+  error = std::move(message);
+  if (Director::get().searchPaths().strict()) throw AssetError(error);
+  return nullptr;
+}
+
+}  // namespace
+
+Ref<Node> readLayout(const std::string& fileName, std::string& error) {
+  const std::string& path = Director::get().searchPaths().fullPath(fileName);
+  if (path.empty()) return fail(fileName + ": not found", error);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail(path + ": cannot be read", error);
+  std::stringstream text;
+  text << in.rdbuf();
+  LayoutNodeData data;
+  if (!parseLayout(text.str(), fileName, data, error)) return fail(error, error);
+  Ref<Node> root = build(data);
+  root->setTag(data.tag);
+  return root;
+}
+
+}  // namespace eng

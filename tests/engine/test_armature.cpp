@@ -1,0 +1,201 @@
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/anim/armature.h"
+#include "engine_fixture.h"
+#include "recording_renderer.h"
+
+using eng::Armature;
+using eng::MovementEvent;
+using eng::Ref;
+
+namespace {
+
+const char* kArmature = R"({
+  "name": "toy",
+  "textures": [
+    {"name": "body", "file": "toy.bmp", "x": 0, "y": 0, "w": 20, "h": 40, "pivotX": 0.5, "pivotY": 0},
+    {"name": "gun",  "file": "toy.bmp", "x": 20, "y": 0, "w": 10, "h": 10}
+  ],
+  "bones": [
+    {"name": "root", "parent": "", "z": 0, "pictures": ["body"]},
+    {"name": "gun", "parent": "root", "z": 1, "pictures": ["gun"]}
+  ],
+  "movements": [
+    {"name": "once", "frames": 10, "loop": false, "tracks": [
+      {"bone": "root", "keys": [{"frame": 0}, {"frame": 9, "x": 90}]},
+      {"bone": "gun", "keys": [{"frame": 0, "x": 0, "y": 50}]}]},
+    {"name": "loop", "frames": 5, "loop": true, "tracks": [{"bone": "root", "keys": [{"frame": 0}]}]},
+    {"name": "empty", "frames": 3, "loop": false, "tracks": []}
+  ]
+})";
+
+struct Event {
+  MovementEvent type;
+  std::string name;
+  long frame;
+};
+
+class ArmatureTest : public EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0xff00ff00);
+    SDL_SaveBMP(s, (root() / "toy.bmp").string().c_str());
+    SDL_FreeSurface(s);
+    ASSERT_TRUE(director().armatures().addFile(writeFile("toy.ExportJson", kArmature)));
+    scene_ = runScene();
+  }
+  Ref<Armature> add(std::vector<Event>& log) {
+    Ref<Armature> a = Armature::create("toy");
+    scene_->addChild(a);
+    a->setMovementEventCallback(nullptr, [this, &log](Armature*, MovementEvent e, const std::string& name) {
+      log.push_back({e, name, director().frame()});
+    });
+    return a;
+  }
+  Ref<eng::Scene> scene_;
+};
+
+}  // namespace
+
+TEST_F(ArmatureTest, NonLoopingMovementStartsThenCompletesOnceAndHolds) {
+  std::vector<Event> log;
+  auto a = add(log);
+  a->play("once");
+  long start = director().frame();
+  frames(40);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].type, MovementEvent::Start);
+  EXPECT_EQ(log[1].type, MovementEvent::Complete);
+  EXPECT_EQ(log[1].name, "once");
+  EXPECT_EQ(log[1].frame - log[0].frame, 10);
+  EXPECT_EQ(log[0].frame, start + 1);
+  EXPECT_EQ(a->currentFrame(), 9);
+  EXPECT_FALSE(a->isPlaying());
+}
+
+TEST_F(ArmatureTest, LoopingMovementSendsLoopCompleteEveryLoop) {
+  std::vector<Event> log;
+  auto a = add(log);
+  a->play("loop");
+  frames(1 + 5 * 4);
+  ASSERT_EQ(log.size(), 5u);
+  for (size_t i = 1; i < log.size(); ++i) {
+    EXPECT_EQ(log[i].type, MovementEvent::LoopComplete);
+    EXPECT_EQ(log[i].frame - log[i - 1].frame, 5);
+  }
+}
+
+TEST_F(ArmatureTest, CallbackMayPlayAnotherMovement) {
+  std::vector<std::string> seen;
+  auto a = Armature::create("toy");
+  scene_->addChild(a);
+  a->setMovementEventCallback(nullptr, [&](Armature* self, MovementEvent e, const std::string& name) {
+    if (e != MovementEvent::Complete) return;
+    seen.push_back(name);
+    if (name == "once") self->play("empty");
+  });
+  a->play("once");
+  frames(30);
+  EXPECT_EQ(seen, (std::vector<std::string>{"once", "empty"}));
+  EXPECT_EQ(a->currentMovement(), "empty");
+}
+
+TEST_F(ArmatureTest, CallbackMayRemoveItsOwnArmature) {
+  auto a = Armature::create("toy");
+  scene_->addChild(a);
+  bool removed = false;
+  a->setMovementEventCallback(nullptr, [&](Armature* self, MovementEvent e, const std::string& name) {
+    if (e != MovementEvent::Complete) return;
+    self->removeFromParent();  // the last reference outside the dispatcher
+    removed = name == "once";
+  });
+  a->play("once");
+  a = nullptr;
+  frames(20);
+  EXPECT_TRUE(removed);
+  EXPECT_TRUE(scene_->children().empty());
+}
+
+TEST_F(ArmatureTest, CallbackMayRemoveTheArmaturesOwner) {
+  auto owner = eng::Node::create();
+  scene_->addChild(owner);
+  auto a = Armature::create("toy");
+  owner->addChild(a);
+  eng::Node* ownerRaw = owner.get();
+  int completions = 0;
+  a->setMovementEventCallback(ownerRaw, [&, ownerRaw](Armature*, MovementEvent e, const std::string&) {
+    if (e != MovementEvent::Complete) return;
+    ++completions;
+    ownerRaw->removeFromParent();
+    EXPECT_EQ(ownerRaw->children().size(), 1u);  // still alive until the handler returns
+  });
+  a->play("once");
+  a = nullptr;
+  owner = nullptr;
+  frames(20);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(scene_->children().empty());
+}
+
+TEST_F(ArmatureTest, BoundingBoxIsTheUnionOfShownPicturesAlsoWhenHidden) {
+  std::vector<Event> log;
+  auto a = add(log);
+  a->setPosition(100, 100);
+  a->play("once");
+  // Frame 0: body 20 × 40 standing on (100,100) with its pivot at its bottom centre; gun 10 × 10 centred 50 above.
+  EXPECT_EQ(a->boundingBox(), (eng::Rect{90, 100, 20, 55}));
+  a->setVisible(false);
+  EXPECT_EQ(a->boundingBox(), (eng::Rect{90, 100, 20, 55}));
+  frames(30);  // held on the last frame: moved 90 to the right
+  EXPECT_EQ(a->boundingBox(), (eng::Rect{180, 100, 20, 55}));
+  a->play("empty");  // a movement without tracks shows nothing
+  EXPECT_TRUE(a->boundingBox().empty());
+}
+
+TEST_F(ArmatureTest, DrawsEachShownPictureAndPauseFreezesPlayback) {
+  std::vector<Event> log;
+  auto a = add(log);
+  a->play("once");
+  RecordingRenderer r;
+  director().drawScene(r);
+  ASSERT_EQ(r.calls.size(), 2u);
+  EXPECT_EQ(r.calls[1].src, (eng::Rect{20, 0, 10, 10}));
+  frames(3);
+  int before = a->currentFrame();
+  director().pause();
+  frames(30);
+  EXPECT_EQ(a->currentFrame(), before);
+  director().resume();
+  a->pause();
+  frames(30);
+  EXPECT_EQ(a->currentFrame(), before);
+  a->resume();
+  frames(1);
+  EXPECT_EQ(a->currentFrame(), before + 1);
+}
+
+TEST_F(ArmatureTest, UnknownArmatureOrMovementIsSafe) {
+  auto none = Armature::create("nobody");
+  scene_->addChild(none);
+  none->play("once");
+  frames(5);
+  EXPECT_FALSE(none->isPlaying());
+  std::vector<Event> log;
+  auto a = add(log);
+  a->play("nothing-like-this");
+  frames(5);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(a->currentMovement(), "");
+}
+
+TEST_F(ArmatureTest, MalformedFileIsRejectedWithItsNameAndStrictModeThrows) {
+  std::string path = writeFile("bad.ExportJson", R"({"name": "bad", "textures": [], "bones": 3})");
+  EXPECT_FALSE(director().armatures().addFile(path));
+  EXPECT_NE(director().armatures().lastError().find("bad.ExportJson"), std::string::npos);
+  director().searchPaths().setStrict(true);
+  EXPECT_THROW(director().armatures().addFile(path), eng::AssetError);
+}

@@ -1,0 +1,93 @@
+#include <SDL.h>
+
+#include "engine/render/sprite.h"
+#include "engine_fixture.h"
+#include "recording_renderer.h"
+
+using eng::Node;
+using eng::Ref;
+using eng::Sprite;
+
+namespace {
+
+// Sprites whose pictures are told apart by their width (1 to N pixels, 1 high).
+class SceneGraphTest : public EngineTest {
+protected:
+  Ref<Sprite> sprite(int width) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0xffffffff);
+    return Sprite::createWithTexture(eng::make<eng::Texture>("w" + std::to_string(width), s));
+  }
+  std::vector<int> drawnWidths() {
+    RecordingRenderer r;
+    director().drawScene(r);
+    std::vector<int> out;
+    for (auto& c : r.calls) out.push_back(c.texture->width());
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneGraphTest, ChildrenDrawByZThenArrivalAndNegativeZBeforeTheParent) {
+  auto scene = runScene();
+  auto parent = sprite(1);
+  scene->addChild(parent);
+  parent->addChild(sprite(2), 5);
+  parent->addChild(sprite(3), -1);
+  parent->addChild(sprite(4), 5);
+  parent->addChild(sprite(5), 0);
+  parent->addChild(sprite(6), -3);
+  EXPECT_EQ(drawnWidths(), (std::vector<int>{6, 3, 1, 5, 2, 4}));
+}
+
+TEST_F(SceneGraphTest, ReorderMovesAChildAfterItsNewPeers) {
+  auto scene = runScene();
+  auto a = sprite(1), b = sprite(2), c = sprite(3);
+  scene->addChild(a, 1);
+  scene->addChild(b, 2);
+  scene->addChild(c, 3);
+  scene->reorderChild(a.get(), 3);
+  EXPECT_EQ(drawnWidths(), (std::vector<int>{2, 3, 1}));
+}
+
+TEST_F(SceneGraphTest, HiddenNodesAndTheirSubtreesAreNotDrawn) {
+  auto scene = runScene();
+  auto parent = sprite(1);
+  parent->addChild(sprite(2));
+  scene->addChild(parent);
+  scene->addChild(sprite(3));
+  parent->setVisible(false);
+  EXPECT_EQ(drawnWidths(), (std::vector<int>{3}));
+}
+
+TEST_F(SceneGraphTest, BoundingBoxFollowsAnchorScaleAndPosition) {
+  auto s = sprite(40);
+  s->setTextureRect({0, 0, 40, 20});
+  s->setPosition(100, 200);
+  EXPECT_EQ(s->boundingBox(), (eng::Rect{80, 190, 40, 20}));
+  s->setScale(2.0f, 0.5f);
+  EXPECT_EQ(s->boundingBox(), (eng::Rect{60, 195, 80, 10}));
+  s->setAnchorPoint({0, 0});
+  EXPECT_EQ(s->boundingBox(), (eng::Rect{100, 200, 80, 10}));
+}
+
+TEST_F(SceneGraphTest, TagsAndRemoval) {
+  auto scene = runScene();
+  auto a = Node::create();
+  scene->addChild(a, 0, 103);
+  EXPECT_EQ(scene->childByTag(103), a.get());
+  EXPECT_EQ(a->referenceCount(), 2);
+  a->removeFromParent();
+  EXPECT_EQ(scene->childByTag(103), nullptr);
+  EXPECT_EQ(a->referenceCount(), 1);
+  EXPECT_FALSE(a->isRunning());
+}
+
+TEST_F(SceneGraphTest, AMissingPictureGivesASpriteThatDrawsNothing) {
+  auto scene = runScene();
+  auto s = Sprite::create("nowhere.png");
+  scene->addChild(s);
+  EXPECT_TRUE(drawnWidths().empty());
+  EXPECT_EQ(director().searchPaths().failedLookups(), 1);
+}
