@@ -1,0 +1,77 @@
+#include "canvas.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace assetgen {
+
+namespace {
+
+void check(cairo_status_t status, const char* what) {
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string(what) + ": " + cairo_status_to_string(status));
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height) : width_(width), height_(height) {
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("picture size must be positive, got " + std::to_string(width) + " x " +
+                                    std::to_string(height));
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    check(cairo_surface_status(surface_), "creating a picture");
+    cr_ = cairo_create(surface_);
+    check(cairo_status(cr_), "creating a drawing context");
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+}
+
+Canvas::~Canvas() { release(); }
+
+Canvas::Canvas(Canvas&& other) noexcept
+    : width_(other.width_), height_(other.height_), surface_(std::exchange(other.surface_, nullptr)),
+      cr_(std::exchange(other.cr_, nullptr)) {}
+
+Canvas& Canvas::operator=(Canvas&& other) noexcept {
+    if (this != &other) {
+        release();
+        width_ = other.width_;
+        height_ = other.height_;
+        surface_ = std::exchange(other.surface_, nullptr);
+        cr_ = std::exchange(other.cr_, nullptr);
+    }
+    return *this;
+}
+
+void Canvas::release() {
+    if (cr_) cairo_destroy(cr_);
+    if (surface_) cairo_surface_destroy(surface_);
+    cr_ = nullptr;
+    surface_ = nullptr;
+}
+
+void Canvas::place(const Canvas& picture, int x, int y) {
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr_, picture.surface(), x, y);
+    cairo_rectangle(cr_, x, y, picture.width(), picture.height());
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+std::vector<std::uint8_t> Canvas::png() const {
+    check(cairo_status(cr_), "drawing a picture");
+    cairo_surface_flush(surface_);
+    std::vector<std::uint8_t> bytes;
+    check(cairo_surface_write_to_png_stream(surface_, appendBytes, &bytes), "encoding a PNG");
+    return bytes;
+}
+
+} // namespace assetgen

@@ -1,0 +1,18 @@
+#include "units.h"
+
+#include <vector>
+
+namespace assetgen {
+
+std::span<const Unit> units() {
+    static const std::vector<Unit> all{{"sample", writeSample}};
+    return all;
+}
+
+std::string unitList() {
+    std::string list = "units:";
+    for (const Unit& unit : units()) list += " " + unit.name;
+    return list;
+}
+
+} // namespace assetgen

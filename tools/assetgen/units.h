@@ -1,0 +1,24 @@
+#pragma once
+
+#include "output_tree.h"
+
+#include <functional>
+#include <span>
+#include <string>
+
+// The generator's units: each writes one family of files into the tree.
+namespace assetgen {
+
+struct Unit {
+    std::string name;
+    std::function<void(OutputTree&)> write;
+};
+
+std::span<const Unit> units();
+// "units: sample ui_title ..." for the usage text and errors.
+std::string unitList();
+
+// The writers of each family, defined in the family's own file.
+void writeSample(OutputTree& out);
+
+} // namespace assetgen
