@@ -1,0 +1,85 @@
+#include "sandbag_process.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+fs::path freshFolder() {
+  static std::atomic<int> counter{0};
+  fs::path dir = fs::temp_directory_path() /
+                 ("sandbag-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+int spawn(const std::vector<std::string>& args, const fs::path& folder) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (!freopen((folder / "stdout.txt").c_str(), "w", stdout) || !freopen((folder / "stderr.txt").c_str(), "w", stderr))
+      _exit(126);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+SandbagRun collect(int status, const fs::path& folder) {
+  SandbagRun run;
+  run.status = status;
+  run.folder = folder.string();
+  run.out = readAll(folder / "stdout.txt");
+  run.err = readAll(folder / "stderr.txt");
+  std::istringstream lines(readAll(folder / "dump.jsonl"));
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) run.dumps.push_back(nlohmann::json::parse(line));
+  if (fs::exists(folder / "settings.json")) run.settingsAfter = nlohmann::json::parse(readAll(folder / "settings.json"));
+  return run;
+}
+
+}  // namespace
+
+SandbagRun runSandbag(const SandbagRunOptions& options) {
+  fs::path folder = freshFolder();
+  std::vector<std::string> args{SANDBAG_BINARY};
+  if (options.standardArgs)
+    args.insert(args.end(), {"--headless", "--assets", SANDBAG_ASSETS, "--strict-assets", "--mute", "--seed", "1",
+                             "--settings", (folder / "settings.json").string(), "--dump",
+                             (folder / "dump.jsonl").string()});
+  if (!options.script.empty()) {
+    std::ofstream(folder / "script.txt") << options.script;
+    args.insert(args.end(), {"--script", (folder / "script.txt").string()});
+  }
+  if (!options.settings.is_null()) std::ofstream(folder / "settings.json") << options.settings.dump();
+  args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
+  return collect(spawn(args, folder), folder);
+}
+
+SandbagRun runSandbagArgs(const std::vector<std::string>& args) {
+  fs::path folder = freshFolder();
+  std::vector<std::string> all{SANDBAG_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  return collect(spawn(all, folder), folder);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Runs the real `sandbag` program headless in a temporary folder and collects what it wrote.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct SandbagRun {
+  int status = -1;
+  std::string out, err;
+  std::vector<nlohmann::json> dumps;   // one per dump line, the final "end" dump last
+  nlohmann::json settingsAfter;        // the settings file afterwards (null when none was written)
+  std::string folder;                  // the run's temporary folder (screenshots land here)
+};
+
+struct SandbagRunOptions {
+  std::string script;                  // the script's text; empty: no --script
+  nlohmann::json settings;             // written as the settings file first, unless null
+  std::vector<std::string> extraArgs;  // e.g. {"--frames", "10"}
+  bool standardArgs = true;            // --headless --assets --strict-assets --mute --seed 1 --settings --dump
+};
+
+SandbagRun runSandbag(const SandbagRunOptions& options);
+// Just the arguments, nothing added.
+SandbagRun runSandbagArgs(const std::vector<std::string>& args);
