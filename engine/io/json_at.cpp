@@ -65,15 +65,17 @@ const std::string& JsonAt::asString() const {
   return value_->get_ref<const std::string&>();
 }
 
-bool parseJsonText(std::string_view text, const std::string& fileName, nlohmann::json& out, std::string& error) {
+bool parseJson(std::string_view text, nlohmann::json& out, std::string& problem) {
   try {
     out = nlohmann::json::parse(text);
     return true;
   } catch (const nlohmann::json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where and why.
+    // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where and why. It quotes
+    // the bytes it last read, which may be anything.
     std::string_view what = e.what();
     if (size_t end = what.find("] "); what.starts_with("[") && end != std::string_view::npos) what.remove_prefix(end + 2);
-    error = fileName + ": invalid JSON: " + std::string(what);
+    problem = "invalid JSON: ";
+    for (char c : what) problem += (c >= ' ' && c <= '~') ? c : '?';
     return false;
   }
 }

@@ -48,7 +48,7 @@ private:
   std::string place_;
 };
 
-// Parses text as JSON; on failure error is "FILE: invalid JSON: reason".
-bool parseJsonText(std::string_view text, const std::string& fileName, nlohmann::json& out, std::string& error);
+// Parses text as JSON; on failure problem is "invalid JSON: where and why", in plain ASCII whatever the bytes.
+bool parseJson(std::string_view text, nlohmann::json& out, std::string& problem);
 
 }  // namespace eng

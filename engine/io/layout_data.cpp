@@ -41,7 +41,10 @@ void readNode(const JsonAt& j, int depth, int& nodeCount, LayoutNodeData& node) 
 
 bool parseLayout(std::string_view text, const std::string& fileName, LayoutNodeData& out, std::string& error) {
   nlohmann::json doc;
-  if (!parseJsonText(text, fileName, doc, error)) return false;
+  if (!parseJson(text, doc, error)) {
+    error = fileName + ": " + error;
+    return false;
+  }
   try {
     LayoutNodeData root;
     int nodeCount = 1;
