@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// One line of an input script (see docs/formats.md).
+struct ScriptCommand {
+  enum class Kind { Wait, Frames, Down, Move, Up, Tap, Dump, Screenshot, Background, Foreground, Quit } kind;
+  int frames = 0;      // Wait (seconds × 60, rounded) and Frames
+  float x = 0, y = 0;  // Down, Move, Up, Tap
+  int id = 0;          // touch id
+  std::string text;    // Dump label (may be empty), Screenshot file
+  int line = 0;        // 1-based source line
+};
+
+inline constexpr int kScriptMaxFrames = 10'000'000;
+inline constexpr int kScriptMaxTouchId = 255;
+
+// False and a "script.txt:7: unknown command 'jump'"-style message on the first malformed line.
+bool parseScript(std::string_view text, const std::string& fileName, std::vector<ScriptCommand>& out,
+                 std::string& error);
+
+}  // namespace eng
