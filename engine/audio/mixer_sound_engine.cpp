@@ -1,0 +1,112 @@
+#include "engine/audio/mixer_sound_engine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+struct MixerChunk : SoundChunk {
+  explicit MixerChunk(Mix_Chunk* c) : chunk(c) {}
+  ~MixerChunk() override { Mix_FreeChunk(chunk); }
+  Mix_Chunk* chunk;
+};
+
+bool openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(SoundEngine::kChannels);
+  return true;
+}
+
+}  // namespace
+
+MixerSoundEngine::MixerSoundEngine() {
+  if (openDevice()) {
+    open_ = true;
+    name_ = "sdl_mixer";
+    return;
+  }
+  // The override outranks an SDL_AUDIODRIVER variable naming the driver that just failed.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (openDevice()) {
+    open_ = true;
+    name_ = "sdl_mixer (dummy driver)";
+  }
+}
+
+MixerSoundEngine::~MixerSoundEngine() {
+  end();
+  if (!open_) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<SoundChunk> MixerSoundEngine::loadChunk(const std::string& path) {
+  if (!open_) return RecordingSoundEngine::loadChunk(path);
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  return chunk ? std::make_unique<MixerChunk>(chunk) : nullptr;
+}
+
+// SDL_mixer can't change pitch; the game only ever asks for 1.
+int MixerSoundEngine::playChunk(SoundChunk& chunk, bool loop, float pitch, float pan, float gain) {
+  if (!open_) return RecordingSoundEngine::playChunk(chunk, loop, pitch, pan, gain);
+  // The channel is picked here so that volume and panning are set before the first sample plays.
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_Playing(channel)) continue;
+    Mix_Volume(channel, int(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (pan != 0 || panned_[channel]) {
+      float p = std::clamp(pan, -1.f, 1.f);
+      Mix_SetPanning(channel, Uint8(std::lround(255 * std::min(1.f, 1 - p))),
+                     Uint8(std::lround(255 * std::min(1.f, 1 + p))));
+      panned_[channel] = pan != 0;
+    }
+    return Mix_PlayChannel(channel, static_cast<MixerChunk&>(chunk).chunk, loop ? -1 : 0);
+  }
+  return -1;
+}
+
+void MixerSoundEngine::haltChannel(int channel) {
+  if (!open_) return RecordingSoundEngine::haltChannel(channel);
+  Mix_HaltChannel(channel);
+}
+
+bool MixerSoundEngine::channelPlaying(int channel) const {
+  if (!open_) return RecordingSoundEngine::channelPlaying(channel);
+  return Mix_Playing(channel) != 0;
+}
+
+bool MixerSoundEngine::loadMusic(const std::string& path) {
+  if (!open_) return RecordingSoundEngine::loadMusic(path);
+  music_ = Mix_LoadMUS(path.c_str());
+  return music_ != nullptr;
+}
+
+void MixerSoundEngine::freeMusic() {
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+}
+
+void MixerSoundEngine::playMusic(bool loop) {
+  if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void MixerSoundEngine::pauseMusic() {
+  if (music_) Mix_PauseMusic();
+}
+
+void MixerSoundEngine::resumeMusic() {
+  if (music_) Mix_ResumeMusic();
+}
+
+void MixerSoundEngine::stopMusic() {
+  if (music_) Mix_HaltMusic();
+}
+
+}  // namespace eng

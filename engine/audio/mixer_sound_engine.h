@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/audio/recording_sound_engine.h"
+
+struct _Mix_Music;
+
+namespace eng {
+
+// SDL_mixer. Without a sound card it retries with SDL's "dummy" audio driver, and if that fails too it
+// carries on silently as the recording engine does: the game never refuses to start for want of sound.
+class MixerSoundEngine : public RecordingSoundEngine {
+public:
+  MixerSoundEngine();
+  ~MixerSoundEngine() override;
+  // "sdl_mixer", "sdl_mixer (dummy driver)" or "silent".
+  const char* backendName() const override { return name_; }
+
+protected:
+  std::unique_ptr<SoundChunk> loadChunk(const std::string& path) override;
+  int playChunk(SoundChunk& chunk, bool loop, float pitch, float pan, float gain) override;
+  void haltChannel(int channel) override;
+  bool channelPlaying(int channel) const override;
+  bool loadMusic(const std::string& path) override;
+  void freeMusic() override;
+  void playMusic(bool loop) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void stopMusic() override;
+
+private:
+  bool open_ = false;
+  const char* name_ = "silent";
+  _Mix_Music* music_ = nullptr;
+  std::array<bool, kChannels> panned_{};
+};
+
+}  // namespace eng

@@ -1,0 +1,148 @@
+#include "engine/audio/sound_engine.h"
+
+#include "engine/audio/mixer_sound_engine.h"
+#include "engine/audio/recording_sound_engine.h"
+
+namespace eng {
+
+const char* musicStateName(MusicState state) {
+  switch (state) {
+    case MusicState::None: return "none";
+    case MusicState::Playing: return "playing";
+    case MusicState::Paused: return "paused";
+    case MusicState::Stopped: return "stopped";
+  }
+  return "none";
+}
+
+SoundEngine::SoundEngine() { played_.reserve(kPlayedLogSize); }
+
+SoundEngine::~SoundEngine() = default;
+
+void SoundEngine::dropMusic() {
+  if (musicPath_.empty()) return;
+  if (musicState_ == MusicState::Playing || musicState_ == MusicState::Paused) stopMusic();
+  freeMusic();
+  musicPath_.clear();
+  musicState_ = MusicState::None;
+  musicLoop_ = false;
+}
+
+void SoundEngine::preloadBackgroundMusic(const std::string& path) {
+  if (path.empty() || path == musicPath_) return;
+  dropMusic();
+  if (loadMusic(path)) musicPath_ = path;
+}
+
+void SoundEngine::playBackgroundMusic(const std::string& path, bool loop) {
+  preloadBackgroundMusic(path);
+  if (path.empty() || path != musicPath_) return;
+  playMusic(loop);
+  musicState_ = MusicState::Playing;
+  musicLoop_ = loop;
+}
+
+void SoundEngine::pauseBackgroundMusic() {
+  if (musicState_ != MusicState::Playing) return;
+  pauseMusic();
+  musicState_ = MusicState::Paused;
+}
+
+void SoundEngine::resumeBackgroundMusic() {
+  if (musicState_ != MusicState::Paused) return;
+  resumeMusic();
+  musicState_ = MusicState::Playing;
+}
+
+void SoundEngine::stopBackgroundMusic() {
+  if (musicState_ != MusicState::Playing && musicState_ != MusicState::Paused) return;
+  stopMusic();
+  musicState_ = MusicState::Stopped;
+}
+
+void SoundEngine::preloadEffect(const std::string& path) {
+  if (path.empty() || isEffectLoaded(path)) return;
+  std::unique_ptr<SoundChunk> chunk = loadChunk(path);
+  if (chunk) effects_[path] = std::move(chunk);
+}
+
+int SoundEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+  preloadEffect(path);
+  auto it = effects_.find(path);
+  if (it == effects_.end() || !it->second) return -1;
+  int channel = playChunk(*it->second, loop, pitch, pan, gain);
+  if (channel < 0 || channel >= kChannels) return -1;
+  channelChunk_[channel] = it->second.get();
+  if (played_.size() < kPlayedLogSize)
+    played_.push_back(&it->first);
+  else
+    ++playedDropped_;
+  return channel;
+}
+
+void SoundEngine::haltChunk(const SoundChunk* chunk) {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (channelChunk_[channel] != chunk) continue;
+    if (channelPlaying(channel)) haltChannel(channel);
+    channelChunk_[channel] = nullptr;
+  }
+}
+
+void SoundEngine::unloadEffect(const std::string& path) {
+  auto it = effects_.find(path);
+  if (it == effects_.end() || !it->second) return;
+  haltChunk(it->second.get());
+  it->second.reset();
+}
+
+void SoundEngine::end() {
+  for (auto& [path, chunk] : effects_)
+    if (chunk) haltChunk(chunk.get());
+  played_.clear();
+  playedDropped_ = 0;
+  effects_.clear();
+  dropMusic();
+}
+
+bool SoundEngine::isEffectLoaded(const std::string& path) const {
+  auto it = effects_.find(path);
+  return it != effects_.end() && it->second;
+}
+
+bool SoundEngine::isEffectPlaying(const std::string& path) const {
+  auto it = effects_.find(path);
+  if (it == effects_.end() || !it->second) return false;
+  for (int channel = 0; channel < kChannels; ++channel)
+    if (channelChunk_[channel] == it->second.get() && channelPlaying(channel)) return true;
+  return false;
+}
+
+std::vector<std::string> SoundEngine::loadedEffects() const {
+  std::vector<std::string> out;
+  for (const auto& [path, chunk] : effects_)
+    if (chunk) out.push_back(path);
+  return out;
+}
+
+nlohmann::json SoundEngine::state(bool clearPlayed) {
+  nlohmann::json played = nlohmann::json::array();
+  for (const std::string* path : played_) played.push_back(*path);
+  nlohmann::json out = {
+      {"loaded", loadedEffects()},
+      {"music", {{"path", musicPath_}, {"state", musicStateName(musicState_)}, {"loop", musicLoop_}}},
+      {"played", std::move(played)},
+  };
+  if (playedDropped_) out["playedDropped"] = playedDropped_;
+  if (clearPlayed) {
+    played_.clear();
+    playedDropped_ = 0;
+  }
+  return out;
+}
+
+std::unique_ptr<SoundEngine> makeSoundEngine(bool mute) {
+  if (mute) return std::make_unique<RecordingSoundEngine>();
+  return std::make_unique<MixerSoundEngine>();
+}
+
+}  // namespace eng
