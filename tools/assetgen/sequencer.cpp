@@ -1,5 +1,6 @@
 #include "sequencer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -44,19 +45,39 @@ std::vector<Note> notes(std::string_view line, int firstStep, double velocity) {
     return out;
 }
 
-Samples renderLoop(const std::vector<Part>& parts, int totalSteps, int samplesPerStep) {
-    if (totalSteps < 1 || samplesPerStep < 1) throw std::invalid_argument("a loop needs at least one step");
-    const std::size_t length = static_cast<std::size_t>(totalSteps) * samplesPerStep;
-    Samples loop(length, 0.0f);
+namespace {
+
+// Calls `place(start, sound, gain)` for every note of every part.
+template <typename Place>
+void renderNotes(const std::vector<Part>& parts, int samplesPerStep, Place place) {
+    if (samplesPerStep < 1) throw std::invalid_argument("a step needs at least one sample");
     for (const Part& part : parts)
         for (const Note& note : part.notes) {
-            const Samples sound =
-                part.instrument(note.hz, static_cast<double>(note.steps * samplesPerStep) / kSampleRate, note.velocity);
-            const std::size_t start = static_cast<std::size_t>(note.step) * samplesPerStep;
-            for (std::size_t i = 0; i < sound.size(); ++i)
-                loop[(start + i) % length] += static_cast<float>(sound[i] * part.gain);
+            const double seconds = static_cast<double>(note.steps) * samplesPerStep / kSampleRate;
+            place(static_cast<std::size_t>(note.step) * samplesPerStep, part.instrument(note.hz, seconds, note.velocity),
+                  part.gain);
         }
+}
+
+} // namespace
+
+Samples renderLoop(const std::vector<Part>& parts, int totalSteps, int samplesPerStep) {
+    if (totalSteps < 1) throw std::invalid_argument("a loop needs at least one step");
+    const std::size_t length = static_cast<std::size_t>(totalSteps) * std::max(samplesPerStep, 1);
+    Samples loop(length, 0.0f);
+    renderNotes(parts, samplesPerStep, [&](std::size_t start, const Samples& sound, double gain) {
+        for (std::size_t i = 0; i < sound.size(); ++i) loop[(start + i) % length] += static_cast<float>(sound[i] * gain);
+    });
     return loop;
+}
+
+Samples renderPhrase(const std::vector<Part>& parts, int samplesPerStep) {
+    Samples phrase;
+    renderNotes(parts, samplesPerStep, [&](std::size_t start, const Samples& sound, double gain) {
+        if (phrase.size() < start + sound.size()) phrase.resize(start + sound.size(), 0.0f);
+        for (std::size_t i = 0; i < sound.size(); ++i) phrase[start + i] += static_cast<float>(sound[i] * gain);
+    });
+    return phrase;
 }
 
 } // namespace assetgen

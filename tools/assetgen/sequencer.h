@@ -36,4 +36,7 @@ struct Part {
 // the end wraps round to the start, so the loop joins without a seam.
 Samples renderLoop(const std::vector<Part>& parts, int totalSteps, int samplesPerStep);
 
+// Renders a phrase that plays once: the sound simply rings on past the last step.
+Samples renderPhrase(const std::vector<Part>& parts, int samplesPerStep);
+
 } // namespace assetgen

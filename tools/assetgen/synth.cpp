@@ -136,10 +136,15 @@ Samples normalise(Samples s, double peak) {
     return s;
 }
 
-Samples finish(Samples s, double peak) {
+Samples finish(Samples s, double peak, double loudness) {
     highpass(s, 25);
     fades(s, 0.003, 0.02);
-    return normalise(std::move(s), peak);
+    s = normalise(std::move(s), peak);
+    double power = 0;
+    for (float v : s) power += static_cast<double>(v) * v;
+    const double rms = s.empty() ? 0 : std::sqrt(power / static_cast<double>(s.size()));
+    if (rms > loudness) scale(s, loudness / rms);
+    return s;
 }
 
 } // namespace assetgen

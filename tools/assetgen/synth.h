@@ -55,8 +55,9 @@ void scale(Samples& s, double gain);
 // Adds `what` into `into` starting at `atSeconds`, growing `into` as needed.
 void mix(Samples& into, const Samples& what, double atSeconds, double gain = 1);
 
-// Ready to ship: DC removed, short fades at both ends so nothing clicks, peak normalised.
-Samples finish(Samples s, double peak = 0.89);
+// Ready to ship: DC removed, short fades at both ends so nothing clicks, then as loud as the peak or the
+// loudness (RMS) limit allows, whichever comes first, so that plain tones don't drown the gunfire.
+Samples finish(Samples s, double peak = 0.89, double loudness = 0.2);
 // For loops: peak normalised only (fades would break the join).
 Samples normalise(Samples s, double peak = 0.89);
 

@@ -20,5 +20,6 @@ std::string unitList();
 
 // The writers of each family, defined in the family's own file.
 void writeSample(OutputTree& out);
+void writeSounds(OutputTree& out);
 
 } // namespace assetgen
