@@ -1,0 +1,73 @@
+#include "app/records.h"
+
+#include <cstdio>
+
+#include "engine/io/settings_store.h"
+
+namespace records {
+
+namespace {
+
+std::string missionKey(const char* format, int mission) {
+  char key[40];
+  std::snprintf(key, sizeof key, format, mission);
+  return key;
+}
+
+}  // namespace
+
+Rank rankForMisses(int misses) {
+  switch (misses) {
+    case 1: return Rank::OneMiss;
+    case 2: return Rank::TwoMiss;
+    case 3: return Rank::ThreeMiss;
+    default: return misses <= 0 ? Rank::NoMiss : Rank::ManyMiss;
+  }
+}
+
+std::string_view rankSuffix(Rank rank) {
+  switch (rank) {
+    case Rank::ManyMiss: return "manymissrate";
+    case Rank::ThreeMiss: return "threemissrate";
+    case Rank::TwoMiss: return "twomissrate";
+    case Rank::OneMiss: return "onemissrate";
+    case Rank::NoMiss: return "nomissrate";
+  }
+  return "nomissrate";
+}
+
+std::string completeKey(int mission) { return missionKey("mission%02dcomplete", mission); }
+
+std::string rankKey(int mission, Rank rank) {
+  return missionKey("mission%02d", mission).append(rankSuffix(rank));
+}
+
+std::string bestScoreKey(int mission) { return missionKey("BestScore%02d", mission); }
+
+bool isFlagSet(const eng::SettingsStore& store, std::string_view key) {
+  return store.getString(key, kFlagDefault) == kFlagSet;
+}
+
+void writeString(eng::SettingsStore& store, std::string_view key, std::string_view value) {
+  store.setString(key, value);
+  store.flush();
+}
+
+void writeInt(eng::SettingsStore& store, std::string_view key, int value) {
+  store.setInt(key, value);
+  store.flush();
+}
+
+void writeMissionSelect(eng::SettingsStore& store, int mission) {
+  if (mission < 1 || mission > kMissions) return;
+  const char value[] = {static_cast<char>('0' + mission), '\0'};
+  writeString(store, kMissionSelect, value);
+}
+
+int readMissionSelect(const eng::SettingsStore& store) {
+  std::string value = store.getString(kMissionSelect, kFlagDefault);
+  if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kMissions) return 0;
+  return value[0] - '0';
+}
+
+}  // namespace records
