@@ -1,0 +1,17 @@
+#pragma once
+
+#include "color.h"
+
+#include <cairo.h>
+
+// Small emblems drawn in several pictures: medals, stars, padlocks.
+namespace assetgen {
+
+// A round medal hanging from a two-stripe ribbon; (cx, cy) is the centre of the disc.
+void drawMedal(cairo_t* cr, double cx, double cy, double radius, Color metal, Color ribbon);
+// A five-pointed star with an outline.
+void drawStar(cairo_t* cr, double cx, double cy, double radius, Color fill);
+// A closed padlock centred on (cx, cy), `size` its height.
+void drawPadlock(cairo_t* cr, double cx, double cy, double size);
+
+} // namespace assetgen
