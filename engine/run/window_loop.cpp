@@ -1,0 +1,240 @@
+#include "engine/run/window_loop.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/core/director.h"
+#include "engine/input/touch.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/run/script_runner.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMaxFramesPerPass = 5;  // a slow machine runs slower rather than falling ever further behind
+constexpr int kMouseTouchId = 0;
+
+// Real fingers get small ids of their own (1, 2, ...), the lowest free one first, in the order they land.
+class FingerIds {
+public:
+  int press(SDL_TouchID device, SDL_FingerID finger) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i].used) continue;
+      slots_[i] = {device, finger, true};
+      return static_cast<int>(i) + 1;
+    }
+    return -1;  // more fingers than a hand has: ignored
+  }
+  int find(SDL_TouchID device, SDL_FingerID finger) const {
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].used && slots_[i].device == device && slots_[i].finger == finger) return static_cast<int>(i) + 1;
+    return -1;
+  }
+  void lift(int id) { slots_[static_cast<size_t>(id) - 1].used = false; }
+
+private:
+  struct Slot {
+    SDL_TouchID device = 0;
+    SDL_FingerID finger = 0;
+    bool used = false;
+  };
+  std::array<Slot, 20> slots_{};
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+
+// The renderer's logical size maps mouse events to design pixels (y down) and rewrites finger events as
+// fractions of the design area, letterbox included; only the y axis is left to turn.
+Vec2 designFromLogical(float x, float y) { return {x, Director::kDesignHeight - y}; }
+
+class WindowLoop {
+public:
+  WindowLoop(Director& director, const WindowOptions& options) : director_(director), options_(options) {}
+
+  // False once the loop must stop (SDL_QUIT).
+  bool handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches also arrive as mouse events; the finger events already carry them.
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+        queue(mouseDown_ ? TouchPhase::Began : TouchPhase::Ended, kMouseTouchId,
+              designFromLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (!mouseDown_ || e.motion.which == SDL_TOUCH_MOUSEID) break;
+        queue(TouchPhase::Moved, kMouseTouchId,
+              designFromLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        finger(e.tfinger, e.type);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) director_.keyPressed(Key::Back);
+        if (e.key.keysym.sym == SDLK_F11) director_.keyPressed(Key::Fullscreen);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        enterBackground();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        enterForeground();
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  int run(SdlRenderer& renderer) {
+    const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) / 60.0;
+    double due = ticksPerFrame;  // the first frame at once
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (;;) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e))
+        if (!handle(e)) return 0;
+
+      Uint64 now = SDL_GetPerformanceCounter();
+      due += static_cast<double>(now - last);
+      last = now;
+      if (resetClock_) {
+        due = ticksPerFrame;
+        resetClock_ = false;
+      }
+      int frames = std::min(static_cast<int>(due / ticksPerFrame), kMaxFramesPerPass);
+      due = std::min(due, kMaxFramesPerPass * ticksPerFrame);
+      for (int i = 0; i < frames; ++i) {
+        if (options_.frames > 0 && director_.frame() >= options_.frames) return 0;
+        if (options_.script && !options_.script->beforeFrame()) return options_.script->status();
+        // Only the last frame of a pass draws; outside stepFrame the director keeps the window's renderer
+        // so that a screenshot captures the window.
+        if (i + 1 < frames) director_.setRenderer(nullptr);
+        director_.stepFrame();
+        director_.setRenderer(&renderer);
+        due -= ticksPerFrame;
+      }
+      renderer.present();
+      if (frames == 0) SDL_Delay(static_cast<Uint32>((ticksPerFrame - due) * 1000.0 / SDL_GetPerformanceFrequency()));
+    }
+  }
+
+private:
+  void queue(TouchPhase phase, int id, Vec2 at) { director_.touches().queue(phase, id, at); }
+
+  void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    // Mouse clicks also arrive as fingers of the mouse's own touch device; the mouse events carry them.
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;
+    Vec2 at = designFromLogical(f.x * Director::kDesignWidth, f.y * Director::kDesignHeight);
+    if (type == SDL_FINGERDOWN) {
+      if (int id = fingers_.press(f.touchId, f.fingerId); id > 0) queue(TouchPhase::Began, id, at);
+      return;
+    }
+    int id = fingers_.find(f.touchId, f.fingerId);
+    if (id < 0) return;
+    if (type == SDL_FINGERMOTION) {
+      queue(TouchPhase::Moved, id, at);
+    } else {
+      queue(TouchPhase::Ended, id, at);
+      fingers_.lift(id);
+    }
+  }
+
+  void enterBackground() {
+    if (background_) return;
+    background_ = true;
+    if (options_.onBackground)
+      options_.onBackground();
+    else
+      director_.stopAnimation();
+  }
+
+  void enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    resetClock_ = true;  // resume where it stood, without catching up the time away
+    if (options_.onForeground)
+      options_.onForeground();
+    else
+      director_.startAnimation();
+  }
+
+  Director& director_;
+  const WindowOptions& options_;
+  FingerIds fingers_;
+  bool mouseDown_ = false;
+  bool background_ = false;
+  bool resetClock_ = false;
+};
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  // Batching lets the OpenGL renderer send a whole frame at once; we only draw through SDL's render API.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+int runWindowLoop(Director& director, const WindowOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start the video system: ") + SDL_GetError();
+    return 1;
+  }
+  const float scale = std::isfinite(options.scale) && options.scale > 0.05f ? options.scale : WindowOptions{}.scale;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      static_cast<int>(std::lround(Director::kDesignWidth * scale)),
+      static_cast<int>(std::lround(Director::kDesignHeight * scale)), flags));
+  SDL_Renderer* sdl = window ? createRenderer(window.get()) : nullptr;
+  if (!sdl) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 1;
+  }
+  int status = 0;
+  {
+    SdlRenderer renderer(sdl);
+    SDL_RenderSetLogicalSize(sdl, static_cast<int>(Director::kDesignWidth), static_cast<int>(Director::kDesignHeight));
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(sdl, &info);
+    std::fprintf(stderr, "%s: drawing with SDL's %s renderer (%s)\n", options.title.c_str(), info.name,
+                 info.flags & SDL_RENDERER_ACCELERATED ? "accelerated" : "software");
+
+    SDL_Window* w = window.get();
+    director.platform().setFullscreen = [w](bool on) { SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); };
+    director.platform().isFullscreen = [w] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    director.setRenderer(&renderer);
+
+    WindowLoop loop(director, options);
+    status = loop.run(renderer);
+
+    director.setRenderer(nullptr);
+    director.platform() = PlatformHooks{};
+  }
+  window.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return status;
+}
+
+}  // namespace eng

@@ -1,0 +1,238 @@
+// The SDL renderer, checked by the pixels it draws offscreen: drawing order, design coordinates (y up),
+// picture rectangles, rotation, opacity, and the life of uploaded pictures.
+#include <functional>
+#include <memory>
+
+#include "engine/render/sdl_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine_fixture.h"
+#include "render_pixels.h"
+
+using eng::Node;
+using eng::Ref;
+using eng::Sprite;
+using namespace render_test;
+
+namespace {
+
+class RenderTest : public EngineTest {
+public:
+  // A 20 × 20 square of one colour with its lower-left corner at (x, y) of its parent.
+  Ref<Sprite> square(Rgb color, float x = 40, float y = 40) {
+    std::string name = "square_" + std::to_string(color.r) + "_" + std::to_string(color.g) + "_" +
+                       std::to_string(color.b) + ".png";
+    writeSolidPng((root() / name).string(), 20, 20, color);
+    Ref<Sprite> s = Sprite::create(name);
+    s->setAnchorPoint({0, 0});
+    s->setPosition(x, y);
+    return s;
+  }
+
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string error;
+    renderer_ = eng::OffscreenRenderer::create(error);
+    ASSERT_TRUE(renderer_) << error;
+    scene_ = runScene();
+  }
+  void TearDown() override {
+    scene_ = nullptr;
+    renderer_.reset();
+    EngineTest::TearDown();
+  }
+
+  std::string picture(const std::string& name, int w, int h, const std::vector<Block>& blocks) {
+    writePng((root() / name).string(), w, h, blocks);
+    return name;
+  }
+  SDL_Surface* draw() {
+    director().drawScene(*renderer_);
+    return renderer_->surface();
+  }
+
+  std::unique_ptr<eng::OffscreenRenderer> renderer_;
+  Ref<eng::Scene> scene_;
+};
+
+struct OrderCase {
+  const char* name;
+  std::function<void(RenderTest&, Node& scene)> build;
+  Rgb shown;  // at (50, 50), where every square of the case overlaps
+};
+
+class DrawingOrder : public RenderTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(DrawingOrder, ShowsTheFrontmostPicture) {
+  GetParam().build(*this, *scene_);
+  EXPECT_EQ(designPixel(draw(), 50, 50), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pixels, DrawingOrder,
+    ::testing::Values(
+        OrderCase{"EqualZLaterArrivalOnTop",
+                  [](RenderTest& t, Node& s) {
+                    s.addChild(t.square(kRed));
+                    s.addChild(t.square(kGreen));
+                  },
+                  kGreen},
+        OrderCase{"HigherZOnTopWhateverTheArrival",
+                  [](RenderTest& t, Node& s) {
+                    s.addChild(t.square(kGreen), 2);
+                    s.addChild(t.square(kRed), 1);
+                  },
+                  kGreen},
+        OrderCase{"NegativeZChildUnderItsParent",
+                  [](RenderTest& t, Node& s) {
+                    auto parent = t.square(kRed);
+                    parent->addChild(t.square(kGreen, 0, 0), -1);
+                    s.addChild(parent);
+                  },
+                  kRed},
+        OrderCase{"ZeroZChildOverItsParent",
+                  [](RenderTest& t, Node& s) {
+                    auto parent = t.square(kRed);
+                    parent->addChild(t.square(kGreen, 0, 0), 0);
+                    s.addChild(parent);
+                  },
+                  kGreen},
+        OrderCase{"ChildZIsLocalToItsParent",
+                  [](RenderTest& t, Node& s) {
+                    auto low = t.square(kRed);
+                    low->addChild(t.square(kGreen, 0, 0), 100);
+                    s.addChild(low, 1);
+                    s.addChild(t.square(kBlue), 2);
+                  },
+                  kBlue},
+        OrderCase{"HiddenNodeNotDrawn",
+                  [](RenderTest& t, Node& s) {
+                    s.addChild(t.square(kRed));
+                    auto hidden = t.square(kGreen);
+                    hidden->setVisible(false);
+                    s.addChild(hidden);
+                  },
+                  kRed},
+        OrderCase{"HiddenParentHidesItsChildren",
+                  [](RenderTest& t, Node& s) {
+                    s.addChild(t.square(kRed));
+                    auto hidden = t.square(kBlue);
+                    hidden->addChild(t.square(kGreen, 0, 0));
+                    hidden->setVisible(false);
+                    s.addChild(hidden);
+                  },
+                  kRed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, DesignOriginIsTheBottomLeftCornerWithYUp) {
+  scene_->addChild(square(kRed, 0, 0));
+  scene_->addChild(square(kGreen, 620, 1116));
+  SDL_Surface* s = draw();
+  EXPECT_EQ(designPixel(s, 0, 0), kRed);
+  EXPECT_EQ(designPixel(s, 19, 19), kRed);
+  EXPECT_EQ(designPixel(s, 20, 20), kBlack);
+  EXPECT_EQ(designPixel(s, 639, 1135), kGreen);
+  EXPECT_EQ(designPixel(s, 619, 1115), kBlack);
+}
+
+TEST_F(RenderTest, ASpriteFromARectangleShowsOnlyThatRectangle) {
+  // Left half red, right half blue; a second picture with green on top and yellow below (y from the top).
+  std::string sideways = picture("sideways.png", 40, 20, {{0, 0, 20, 20, kRed}, {20, 0, 20, 20, kBlue}});
+  std::string upright = picture("upright.png", 20, 40, {{0, 0, 20, 20, kGreen}, {0, 20, 20, 20, kYellow}});
+  Ref<Sprite> right = Sprite::create(sideways, {20, 0, 20, 20});
+  Ref<Sprite> lower = Sprite::create(upright, {0, 20, 20, 20});
+  for (auto& [sprite, x] : {std::pair{right, 100.0f}, std::pair{lower, 200.0f}}) {
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(x, 100);
+    scene_->addChild(sprite);
+  }
+  SDL_Surface* s = draw();
+  for (int d : {0, 10, 19}) {
+    EXPECT_EQ(designPixel(s, 100 + d, 100 + d), kBlue) << d;
+    EXPECT_EQ(designPixel(s, 200 + d, 100 + d), kYellow) << d;
+  }
+  EXPECT_EQ(designPixel(s, 120, 110), kBlack);  // the rectangle's size, not the picture's
+  EXPECT_EQ(designPixel(s, 210, 120), kBlack);
+}
+
+TEST_F(RenderTest, RotationIsCounterClockwise) {
+  // The right (blue) half of the picture turns to point up.
+  Ref<Sprite> s = Sprite::create(picture("arrow.png", 40, 20, {{0, 0, 20, 20, kRed}, {20, 0, 20, 20, kBlue}}));
+  s->setPosition(300, 300);
+  s->setRotation(90);
+  scene_->addChild(s);
+  SDL_Surface* shot = draw();
+  EXPECT_EQ(designPixel(shot, 300, 310), kBlue);
+  EXPECT_EQ(designPixel(shot, 300, 290), kRed);
+  EXPECT_EQ(designPixel(shot, 315, 300), kBlack);
+}
+
+TEST_F(RenderTest, OpacityBlendsOverWhatIsBelow) {
+  Ref<Sprite> s = square({255, 255, 255});
+  s->setOpacity(0.5f);
+  scene_->addChild(s);
+  Rgb c = designPixel(draw(), 50, 50);
+  EXPECT_NEAR(c.r, 128, 2);
+  EXPECT_EQ(c.r, c.g);
+  EXPECT_EQ(c.g, c.b);
+}
+
+TEST_F(RenderTest, EachFrameStartsFromBlack) {
+  Ref<Sprite> s = square(kRed);
+  scene_->addChild(s);
+  draw();
+  s->removeFromParent();
+  EXPECT_EQ(designPixel(draw(), 50, 50), kBlack);
+}
+
+TEST_F(RenderTest, ARendererThatGoesFirstLeavesItsPicturesReadyForTheNext) {
+  Ref<Sprite> s = square(kRed);
+  scene_->addChild(s);
+  draw();
+  ASSERT_NE(s->texture()->gpuOwner, nullptr);
+  renderer_.reset();
+  EXPECT_EQ(s->texture()->gpuOwner, nullptr);
+  EXPECT_EQ(s->texture()->gpuHandle, nullptr);
+  std::string error;
+  renderer_ = eng::OffscreenRenderer::create(error);
+  EXPECT_EQ(designPixel(draw(), 50, 50), kRed);
+}
+
+TEST_F(RenderTest, APictureThatGoesFirstTakesItsUploadAlong) {
+  Ref<Sprite> s = square(kRed);
+  scene_->addChild(s);
+  draw();
+  s->removeFromParent();
+  s = nullptr;
+  director().textures().clear();  // the last reference: the picture and its SDL texture go now
+  scene_->addChild(square(kGreen));
+  EXPECT_EQ(designPixel(draw(), 50, 50), kGreen);
+  renderer_.reset();  // must not touch the picture that is gone
+}
+
+TEST_F(RenderTest, TwoRenderersTakeTurnsWithOnePicture) {
+  scene_->addChild(square(kRed));
+  std::string error;
+  auto other = eng::OffscreenRenderer::create(error);
+  ASSERT_TRUE(other) << error;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(designPixel(draw(), 50, 50), kRed) << round;
+    director().drawScene(*other);
+    EXPECT_EQ(designPixel(other->surface(), 50, 50), kRed) << round;
+  }
+}
+
+TEST_F(RenderTest, CaptureIsTheWholeDesignArea) {
+  scene_->addChild(square(kRed, 0, 0));
+  draw();
+  std::string error;
+  SDL_Surface* shot = renderer_->capture(error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->w, 640);
+  EXPECT_EQ(shot->h, 1136);
+  EXPECT_EQ(designPixel(shot, 5, 5), kRed);
+  SDL_FreeSurface(shot);
+}
+
+}  // namespace
