@@ -62,6 +62,8 @@ struct OrderCase {
   Rgb shown;  // at (50, 50), where every square of the case overlaps
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawingOrder : public RenderTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(DrawingOrder, ShowsTheFrontmostPicture) {

@@ -1,0 +1,355 @@
+// The window loop in a real SDL window (the dummy video driver, so no display is needed): how mouse, fingers
+// and keys reach the game, the letterbox, background and foreground, and how the loop ends.
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/input/touch.h"
+#include "engine/render/sprite.h"
+#include "engine/run/script.h"
+#include "engine/run/script_runner.h"
+#include "engine/run/window_loop.h"
+#include "engine_fixture.h"
+#include "render_pixels.h"
+
+using eng::TouchPhase;
+using eng::Vec2;
+
+namespace {
+
+struct Seen {
+  TouchPhase phase;
+  int id;
+  Vec2 at;
+  friend bool operator==(const Seen& a, const Seen& b) {
+    return a.phase == b.phase && a.id == b.id && std::abs(a.at.x - b.at.x) < 0.01f && std::abs(a.at.y - b.at.y) < 0.01f;
+  }
+  friend std::ostream& operator<<(std::ostream& os, const Seen& s) {
+    return os << "{phase " << int(s.phase) << ", id " << s.id << ", (" << s.at.x << ", " << s.at.y << ")}";
+  }
+};
+
+// The one window the loop opens, and events as SDL would send them to it.
+SDL_Window* window() {
+  for (Uint32 id = 1; id < 10000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button = {type, SDL_GetTicks(), SDL_GetWindowID(window()), which, button, 0, 1, 0, x, y};
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(window());
+  e.motion.which = which;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 7) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = device;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  e.tfinger.windowID = SDL_GetWindowID(window());
+  return e;
+}
+
+SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.windowID = SDL_GetWindowID(window());
+  e.key.state = SDL_PRESSED;
+  e.key.repeat = repeat;
+  e.key.keysym.sym = sym;
+  return e;
+}
+
+SDL_Event windowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  return e;
+}
+
+SDL_Event plain(Uint32 type) {
+  SDL_Event e{};
+  e.type = type;
+  return e;
+}
+
+class Recorder : public eng::Layer {
+public:
+  int backKeys = 0;
+  void onBackKey() override { ++backKeys; }
+};
+
+class WindowLoopTest : public EngineTest {
+protected:
+  void SetUp() override {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EngineTest::SetUp();
+    options.scale = 0.5f;  // a 320 × 568 window: half a design unit per pixel
+    options.frames = 12;
+    layer = eng::make<Recorder>();
+    runScene()->addChild(layer);
+    auto listener = eng::make<eng::TouchListener>();
+    auto record = [this](TouchPhase phase) {
+      return [this, phase](const eng::TouchList& touches) {
+        for (const eng::Touch* t : touches) seen.push_back({phase, t->id, t->location});
+      };
+    };
+    listener->onBegan = record(TouchPhase::Began);
+    listener->onMoved = record(TouchPhase::Moved);
+    listener->onEnded = record(TouchPhase::Ended);
+    director().touches().addListener(listener, layer.get());
+  }
+  void TearDown() override {
+    layer = nullptr;
+    EngineTest::TearDown();
+  }
+
+  // Runs `fn` inside the loop as the given frame runs.
+  void atFrame(int frame, std::function<void()> fn) {
+    layer->scheduleOnce([fn = std::move(fn)](float) { fn(); }, static_cast<float>(frame) / 60.0f);
+  }
+  int run() {
+    std::string error;
+    int status = eng::runWindowLoop(director(), options, error);
+    EXPECT_EQ(status == 0, error.empty()) << error;
+    return status;
+  }
+
+  eng::WindowOptions options;
+  eng::Ref<Recorder> layer;
+  std::vector<Seen> seen;
+};
+
+TEST_F(WindowLoopTest, TheMouseIsTouchZeroInDesignUnits) {
+  atFrame(1, [] {
+    push(mouseMotion(10, 10));  // not pressed: no touch
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_RIGHT));
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+    push(mouseMotion(110, 210));
+    push(mouseMotion(300, 300, SDL_TOUCH_MOUSEID));  // a finger's copy: the finger event carries it
+  });
+  atFrame(3, [] { push(mouseButton(SDL_MOUSEBUTTONUP, 120, 220)); });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(seen, (std::vector<Seen>{{TouchPhase::Began, 0, {200, 736}},
+                                     {TouchPhase::Moved, 0, {220, 716}},
+                                     {TouchPhase::Ended, 0, {240, 696}}}));
+}
+
+TEST_F(WindowLoopTest, FingersGetSmallIdsOfTheirOwnLowestFreeFirst) {
+  atFrame(1, [] {
+    push(finger(SDL_FINGERDOWN, 501, 0.25f, 0.5f));
+    push(finger(SDL_FINGERDOWN, 502, 0.75f, 0.25f));
+    push(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));  // the mouse's copy of a click
+    push(finger(SDL_FINGERMOTION, 999, 0.5f, 0.5f));                  // a finger never seen going down
+  });
+  atFrame(3, [] {
+    push(finger(SDL_FINGERMOTION, 502, 0.75f, 0.5f));
+    push(finger(SDL_FINGERUP, 501, 0.25f, 0.5f));
+  });
+  atFrame(5, [] { push(finger(SDL_FINGERDOWN, 503, 0.5f, 1.0f)); });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(seen, (std::vector<Seen>{{TouchPhase::Began, 1, {160, 568}},
+                                     {TouchPhase::Began, 2, {480, 852}},
+                                     {TouchPhase::Moved, 2, {480, 568}},
+                                     {TouchPhase::Ended, 1, {160, 568}},
+                                     {TouchPhase::Began, 1, {320, 0}}}));
+}
+
+TEST_F(WindowLoopTest, AWideWindowLetterboxesAndTouchesMapThroughTheBars) {
+  // 640 × 568: the design area is 320 wide in the middle, with bars of 160 on each side.
+  atFrame(1, [] { SDL_SetWindowSize(window(), 640, 568); });
+  atFrame(3, [] {
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 160, 0));
+    push(mouseButton(SDL_MOUSEBUTTONUP, 480, 568));
+    push(finger(SDL_FINGERDOWN, 501, 0.5f, 0.5f));
+    push(finger(SDL_FINGERUP, 501, 0.25f, 0.75f));
+  });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(seen, (std::vector<Seen>{{TouchPhase::Began, 0, {0, 1136}},
+                                     {TouchPhase::Ended, 0, {640, 0}},
+                                     {TouchPhase::Began, 1, {320, 568}},
+                                     {TouchPhase::Ended, 1, {0, 284}}}));
+}
+
+TEST_F(WindowLoopTest, EscapeIsTheBackKeyAndF11AsksForFullScreen) {
+  std::vector<eng::Key> keys;
+  director().onKey = [&keys](eng::Key k) { keys.push_back(k); };
+  atFrame(1, [] {
+    push(key(SDLK_ESCAPE));
+    push(key(SDLK_ESCAPE, 1));  // held down: not pressed again
+    push(key(SDLK_F11));
+    push(key(SDLK_a));
+  });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(keys, (std::vector<eng::Key>{eng::Key::Back, eng::Key::Fullscreen}));
+  EXPECT_EQ(layer->backKeys, 1);
+}
+
+TEST_F(WindowLoopTest, TheFullScreenHookWorksWhileTheWindowIsOpen) {
+  bool before = true, after = false;
+  atFrame(1, [&] {
+    eng::PlatformHooks& p = director().platform();
+    before = p.isFullscreen();
+    p.setFullscreen(true);
+    after = p.isFullscreen();
+  });
+  ASSERT_EQ(run(), 0);
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(after);
+  EXPECT_FALSE(director().platform().setFullscreen) << "no window, no hook";
+}
+
+struct LifeCase {
+  const char* name;
+  std::vector<SDL_Event> events;
+  int backgrounds, foregrounds;
+};
+
+void PrintTo(const LifeCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowLifeTest : public WindowLoopTest, public ::testing::WithParamInterface<LifeCase> {};
+
+TEST_P(WindowLifeTest, LeavingAndReturningReachTheAppOnce) {
+  int backgrounds = 0, foregrounds = 0;
+  options.onBackground = [&] { ++backgrounds; };
+  options.onForeground = [&] { ++foregrounds; };
+  atFrame(1, [] {
+    for (const SDL_Event& e : GetParam().events) push(e);
+  });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(backgrounds, GetParam().backgrounds);
+  EXPECT_EQ(foregrounds, GetParam().foregrounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, WindowLifeTest,
+    ::testing::Values(
+        LifeCase{"MinimiseAndRestore",
+                 {windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                  windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                  windowEvent(SDL_WINDOWEVENT_RESTORED)},
+                 1, 1},
+        LifeCase{"RestoreWithoutMinimiseIsNoReturn", {windowEvent(SDL_WINDOWEVENT_RESTORED)}, 0, 0},
+        LifeCase{"MobileAppEvents",
+                 {plain(SDL_APP_WILLENTERBACKGROUND), plain(SDL_APP_DIDENTERFOREGROUND)},
+                 1, 1},
+        LifeCase{"StillAway", {windowEvent(SDL_WINDOWEVENT_MINIMIZED)}, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowLoopTest, WithoutHooksTheBackgroundStopsTheFrames) {
+  atFrame(2, [] { push(windowEvent(SDL_WINDOWEVENT_MINIMIZED)); });
+  options.frames = 0;
+  // Stopped frames never reach a limit: a quit after a while ends the loop.
+  SDL_AddTimer(
+      300, [](Uint32, void*) -> Uint32 {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+      },
+      nullptr);
+  ASSERT_EQ(run(), 0);
+  EXPECT_FALSE(director().isAnimating());
+  EXPECT_LE(director().frame(), 4);
+}
+
+TEST_F(WindowLoopTest, QuitEndsTheLoopAtOnceWithStatusZero) {
+  options.frames = 600;
+  atFrame(2, [] { push(plain(SDL_QUIT)); });
+  EXPECT_EQ(run(), 0);
+  EXPECT_LE(director().frame(), 4);
+}
+
+TEST_F(WindowLoopTest, RunsTheFramesAskedForAndLetsGoOfTheWindow) {
+  options.frames = 5;
+  eng::Renderer* during = nullptr;
+  atFrame(1, [&] { during = director().renderer(); });
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(director().frame(), 5);
+  EXPECT_NE(during, nullptr);
+  EXPECT_EQ(director().renderer(), nullptr);
+}
+
+struct ScaleCase {
+  float scale;
+  int width, height;
+};
+
+class WindowScaleTest : public WindowLoopTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(WindowScaleTest, TheWindowIsTheDesignSizeTimesTheScale) {
+  options.scale = GetParam().scale;
+  options.frames = 2;
+  int w = 0, h = 0;
+  atFrame(1, [&] { SDL_GetWindowSize(window(), &w, &h); });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(w, GetParam().width);
+  EXPECT_EQ(h, GetParam().height);
+}
+
+// A scale that makes no sense gives the usual window rather than none.
+INSTANTIATE_TEST_SUITE_P(Scales, WindowScaleTest,
+                         ::testing::Values(ScaleCase{1.0f, 640, 1136}, ScaleCase{0.5f, 320, 568},
+                                           ScaleCase{NAN, 480, 852}, ScaleCase{-1.0f, 480, 852},
+                                           ScaleCase{0.0f, 480, 852}));
+
+class WindowScriptTest : public WindowLoopTest {
+protected:
+  int runScript(const std::string& text) {
+    std::vector<eng::ScriptCommand> commands;
+    std::string error;
+    EXPECT_TRUE(eng::parseScript(text, "test.txt", commands, error)) << error;
+    eng::ScriptRunner script(director(), std::move(commands), "");
+    options.script = &script;
+    options.frames = 0;
+    int status = eng::runWindowLoop(director(), options, error);
+    options.script = nullptr;
+    return status;
+  }
+};
+
+TEST_F(WindowScriptTest, TheScriptRunsBeforeEveryFrameAndEndsTheLoop) {
+  EXPECT_EQ(runScript("frames 3\ndown 100 100\nframes 1\nquit\nframes 50\n"), 0);
+  EXPECT_EQ(director().frame(), 4);
+  EXPECT_EQ(seen, (std::vector<Seen>{{TouchPhase::Began, 0, {100, 100}}}));
+}
+
+TEST_F(WindowScriptTest, AScreenshotIsWhatTheWindowShows) {
+  render_test::writeSolidPng((root() / "red.png").string(), 40, 40, render_test::kRed);
+  eng::Ref<eng::Sprite> s = eng::Sprite::create("red.png");
+  s->setAnchorPoint({0, 0});
+  layer->addChild(s);
+  std::string file = (root() / "window.png").string();
+  ASSERT_EQ(runScript("frames 2\nscreenshot " + file + "\nquit\n"), 0);
+  SDL_Surface* shot = render_test::loadPicture(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->w, 320);  // the window's pixels: half the design size
+  EXPECT_EQ(shot->h, 568);
+  EXPECT_EQ(render_test::designPixel(shot, 5, 5), render_test::kRed);  // 40 design units: 20 pixels
+  EXPECT_EQ(render_test::designPixel(shot, 25, 25), render_test::kBlack);
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(WindowScriptTest, AFailedScreenshotEndsTheLoopWithTheScriptsStatus) {
+  EXPECT_EQ(runScript("frames 1\nscreenshot " + (root() / "no/such/dir/x.png").string() + "\nframes 100\n"), 1);
+  EXPECT_LE(director().frame(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The real program in a real X window (Xvfb): a scripted run ends with a screenshot of what the window
+// shows, which proves the window draws.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "render_pixels.h"
+#include "temp_folder.h"
+
+namespace {
+
+bool haveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// True when some pixel differs from the first one.
+bool hasContent(SDL_Surface* s) {
+  const auto* first = static_cast<const Uint32*>(s->pixels);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] != *first) return true;
+  }
+  return false;
+}
+
+TEST(WindowUnderXvfb, AScriptedRunScreenshotsWhatTheWindowShows) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no X server to open a window on";
+  TempFolder dir;
+  std::string shot = dir.file("window.png");
+  std::string script = dir.write("run.txt", "wait 2\nscreenshot " + shot + "\nquit\n");
+  std::string log = dir.file("stderr.txt");
+  std::string command = "xvfb-run -a -s '-screen 0 1280x1280x24' " SANDBAG_BINARY " --script " + script +
+                        " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") + " --mute --scale 1 2>" +
+                        log;
+  ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
+
+  std::string said = TempFolder::read(log);
+  EXPECT_NE(said.find("renderer"), std::string::npos) << "the renderer that runs is named: " << said;
+  SDL_Surface* picture = render_test::loadPicture(shot);
+  ASSERT_TRUE(picture) << "no PNG: " << said;
+  EXPECT_EQ(picture->w, 640);  // --scale 1: one window pixel per design unit
+  EXPECT_EQ(picture->h, 1136);
+  EXPECT_TRUE(hasContent(picture)) << "the window showed one flat colour";
+  SDL_FreeSurface(picture);
+}
+
+}  // namespace
