@@ -30,8 +30,8 @@ public:
 
   void onTouchesBegan(const eng::TouchList& touches);
   void onTouchesMoved(const eng::TouchList& touches);
+  // Cancelled touches need no handler of their own: the dispatcher hands them to the ended handler.
   void onTouchesEnded(const eng::TouchList& touches);
-  void onTouchesCancelled(const eng::TouchList& touches) { onTouchesEnded(touches); }
 
   // The mission select opens in two steps: the board 0.1 s after start, everything else 0.5 s later.
   void MissionSelect01(float);
@@ -80,8 +80,7 @@ private:
     records::Rank rank;
   };
   std::vector<Badge> badges_;
-  std::vector<eng::Ref<GameObjHero>> boardHeroes_;
-  eng::Ref<GameObjHero> heroDisplay_;  // the hero added last
+  std::vector<eng::Ref<GameObjHero>> boardHeroes_;  // in the order they were added
   eng::Ref<eng::Sprite> bestScoreIcon_;
   eng::Ref<GameObjNumber> bestScoreNumber_;
 };

@@ -79,7 +79,6 @@ void GameHomeScene::addBoardHero(int kind) {
   addChild(hero, mission_grid::kHeroZ);
   hero->setState(mission_grid::kHeroPoseState);
   boardHeroes_.push_back(hero);
-  heroDisplay_ = hero;
 }
 
 void GameHomeScene::removeBoardHero(int kind) {

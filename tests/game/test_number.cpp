@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "tests/engine/allocation_counter.h"
 #include "tests/engine/engine_fixture.h"
 #include "widgets/game_obj_number.h"
 
@@ -94,6 +95,13 @@ TEST_F(NumberTest, AddNumberTwiceStillShowsOneRow) {
   number_->AddNumber(kStep, 34, 4);
   EXPECT_EQ(number_->children().size(), 4u);
   EXPECT_EQ(digitsOnScreen(), "0034");
+}
+
+TEST_F(NumberTest, ShowingANewValueAllocatesNothing) {
+  number_->AddNumber(kStep, 8888, 4);
+  long before = allocationCount();
+  for (int value : {0, 42, 1234, -5, 99999, 7}) number_->UpdateNumber(kStep, value, 4);
+  EXPECT_EQ(allocationCount(), before);
 }
 
 }  // namespace
