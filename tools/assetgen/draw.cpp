@@ -107,6 +107,13 @@ void strokePath(cairo_t* cr, const Color& color, double width) {
     cairo_stroke(cr);
 }
 
+void strokeOutlined(cairo_t* cr, const Color& color, double width, const Color& outline, double outlineWidth) {
+    setColor(cr, outline);
+    cairo_set_line_width(cr, width + 2 * outlineWidth);
+    cairo_stroke_preserve(cr);
+    strokePath(cr, color, width);
+}
+
 namespace {
 
 void selectFont(cairo_t* cr, const TextStyle& style) {

@@ -49,6 +49,8 @@ void fillOutlined(cairo_t* cr, const Gradient& fill, const Color& outline, doubl
 void fillPath(cairo_t* cr, const Color& fill);
 void fillPath(cairo_t* cr, const Gradient& fill);
 void strokePath(cairo_t* cr, const Color& color, double width);
+// Strokes the current path twice: a wider dark line under the coloured one, so lines get outlines too.
+void strokeOutlined(cairo_t* cr, const Color& color, double width, const Color& outline, double outlineWidth);
 
 // Text in DejaVu Sans through cairo's toy font API.
 enum class Align { Left, Center, Right };

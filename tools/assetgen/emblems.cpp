@@ -38,16 +38,11 @@ void drawStar(cairo_t* cr, double cx, double cy, double radius, Color fill) {
 void drawPadlock(cairo_t* cr, double cx, double cy, double size) {
     const double w = size * 0.8, body = size * 0.58, line = size * 0.09;
     const double top = cy - size / 2;
-    // Shackle: a thick dark stroke with a lighter one on top reads as an outlined steel bar.
-    auto shackle = [&]() {
-        cairo_move_to(cr, cx - w * 0.3, top + size * 0.45);
-        cairo_arc(cr, cx, top + size * 0.3, w * 0.3, std::numbers::pi, 0);
-        cairo_line_to(cr, cx + w * 0.3, top + size * 0.45);
-    };
-    shackle();
-    strokePath(cr, kInk, line * 2.4);
-    shackle();
-    strokePath(cr, kSteelLight, line);
+    // Shackle.
+    cairo_move_to(cr, cx - w * 0.3, top + size * 0.45);
+    cairo_arc(cr, cx, top + size * 0.3, w * 0.3, std::numbers::pi, 0);
+    cairo_line_to(cr, cx + w * 0.3, top + size * 0.45);
+    strokeOutlined(cr, kSteelLight, line, kInk, line * 0.7);
     // Body with a keyhole.
     roundedRect(cr, cx - w / 2, cy + size / 2 - body, w, body, size * 0.08);
     fillOutlined(cr, Gradient::linear(0, cy, 0, cy + size / 2, {{0, kGold}, {1, kGoldDark}}), kInk, line);

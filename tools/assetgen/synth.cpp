@@ -48,12 +48,7 @@ int sampleCount(double seconds) { return std::max(0, static_cast<int>(std::lroun
 
 Samples silence(double seconds) { return Samples(sampleCount(seconds), 0.0f); }
 
-float Noise::white() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_ / 2147483647.5 - 1.0);
-}
+float Noise::white() { return static_cast<float>(random_.uniform(-1, 1)); }
 
 float Noise::brown() {
     level_ = std::clamp(level_ * 0.996f + white() * 0.06f, -1.0f, 1.0f);

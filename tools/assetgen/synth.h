@@ -1,5 +1,7 @@
 #pragma once
 
+#include "random.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -13,14 +15,14 @@ using Samples = std::vector<float>;
 int sampleCount(double seconds);
 Samples silence(double seconds);
 
-// A seeded random source (xorshift32), so the same sound comes out every run.
+// Seeded noise, so the same sound comes out every run.
 class Noise {
 public:
-    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
+    explicit Noise(std::uint32_t seed) : random_(seed) {}
     float white(); // -1..1
     float brown(); // integrated white noise, kept in -1..1
 private:
-    std::uint32_t state_;
+    Random random_;
     float level_ = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace assetgen {
 
 std::span<const Unit> units() {
-    static const std::vector<Unit> all{{"sample", writeSample}, {"pics", writePictures}, {"sound", writeSounds}};
+    static const std::vector<Unit> all{{"sample", writeSample}, {"ui_title", writeTitle}, {"pics", writePictures}, {"sound", writeSounds}};
     return all;
 }
 

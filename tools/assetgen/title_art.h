@@ -1,0 +1,56 @@
+#pragma once
+
+#include "canvas.h"
+
+#include <string>
+
+// The pictures of the title armature, one function per picture. Sizes are in design units
+// (one pixel each); the armature places them (ui_title.cpp).
+namespace assetgen::title {
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 1136;
+constexpr int kMissions = 6;
+
+// Names shown on the mission pictures and the list panel, mission 1 first.
+const std::string& missionName(int mission);
+const std::string& heroName(int kind);
+// "01" ... "06".
+std::string missionNumber(int mission);
+
+// Backdrop layers, back to front.
+Canvas sky();               // 640 x 1136
+Canvas skyline();           // distant ruins and hills, bottom edge on the field's horizon
+Canvas battlefield();       // 640 x 420, the ground up to the horizon
+Canvas sandbagWall();       // the wall across the bottom, wider than the screen
+Canvas smokePuff(int shade);
+Canvas beaconLight();
+Canvas searchBeam();
+
+// Where the beacon sits on the skyline picture, from its bottom-left corner.
+constexpr double kBeaconX = 556, kBeaconY = 236;
+constexpr int kSkylineW = 720;
+
+// Logo and buttons.
+Canvas logo();
+Canvas startButton();
+Canvas startGlow();
+Canvas rankButton();
+Canvas listButton();
+
+// Panels and overlays.
+Canvas dimmer(); // a small solid square, scaled over the screen
+Canvas rankBoard();
+Canvas listBoard();
+Canvas loadingText();
+Canvas spinner(int size);
+Canvas missionSelectLoadingPlate();
+
+// Mission select.
+Canvas missionBoard();
+Canvas missionPicture(int mission);
+Canvas missionPlate();
+Canvas missionPlateGlow();
+Canvas rankBadge(int rank); // 0 no miss, 1 one, 2 two, 3 three, 4 many
+
+} // namespace assetgen::title

@@ -1,0 +1,101 @@
+// The title's buttons: start, and the round rank and list buttons.
+#include "draw.h"
+#include "emblems.h"
+#include "palette.h"
+#include "title_art.h"
+
+#include <functional>
+
+namespace assetgen::title {
+
+using namespace palette;
+
+namespace {
+
+constexpr int kStartW = 300, kStartH = 112;
+
+void chevron(cairo_t* cr, double x, double y, double size) {
+    polygon(cr, {{x - size * 0.5, y - size * 0.6}, {x + size * 0.5, y}, {x - size * 0.5, y + size * 0.6}});
+    fillOutlined(cr, kWhite, kInk, 4);
+}
+
+Canvas roundButton(const char* label, const std::function<void(cairo_t*)>& icon) {
+    constexpr int kW = 128, kH = 140;
+    constexpr double cx = kW / 2.0, cy = 60, r = 54;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    ellipse(cr, cx, cy + 5, r, r);
+    fillPath(cr, kInk.withAlpha(0.5));
+    ellipse(cr, cx, cy, r, r);
+    fillOutlined(cr, Gradient::linear(0, cy - r, 0, cy + r, {{0, kGoldLight}, {1, kGoldDark}}), kInk, 5);
+    ellipse(cr, cx, cy, r - 9, r - 9);
+    fillOutlined(cr, Gradient::linear(0, cy - r, 0, cy + r, {{0, kOliveLight}, {1, kOliveDark}}), kInk, 3);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy - 6);
+    icon(cr);
+    cairo_restore(cr);
+    roundedRect(cr, cx - 44, kH - 38, 88, 32, 10);
+    fillOutlined(cr, kInkSoft, kInk, 4);
+    drawText(cr, label, cx, kH - 22, {.size = 20, .fill = kGoldLight, .spacing = 1});
+    return c;
+}
+
+void clipboard(cairo_t* cr) {
+    roundedRect(cr, -22, -26, 44, 56, 5);
+    fillOutlined(cr, Color::hex(0x9A6A3A), kInk, 3.5);
+    cairo_rectangle(cr, -16, -18, 32, 42);
+    fillOutlined(cr, kWhite, kInk, 2);
+    roundedRect(cr, -10, -31, 20, 10, 3);
+    fillOutlined(cr, kSteelLight, kInk, 2.5);
+    for (int i = 0; i < 3; ++i) {
+        const double y = -9 + i * 11;
+        cairo_move_to(cr, -11, y);
+        cairo_line_to(cr, -7, y + 3);
+        cairo_line_to(cr, -2, y - 4);
+        strokePath(cr, kRed, 2.5);
+        cairo_move_to(cr, 2, y);
+        cairo_line_to(cr, 12, y);
+        strokePath(cr, kInkSoft, 2.5);
+    }
+}
+
+} // namespace
+
+Canvas startButton() {
+    Canvas c(kStartW, kStartH);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 6, 12, kStartW - 12, kStartH - 16, 46);
+    fillPath(cr, kInk.withAlpha(0.55));
+    roundedRect(cr, 6, 5, kStartW - 12, kStartH - 16, 46);
+    fillOutlined(cr, Gradient::linear(0, 5, 0, kStartH - 11, {{0, Color::hex(0xFFE88A)}, {0.45, Color::hex(0xF8B431)},
+                                                              {1, Color::hex(0xDD6E16)}}),
+                 kInk, 6);
+    roundedRect(cr, 24, 13, kStartW - 48, 30, 15);
+    fillPath(cr, kWhite.withAlpha(0.4));
+    drawText(cr, "START", kStartW / 2.0 + 3, 56, {.size = 50, .fill = kInk.withAlpha(0.4), .spacing = 3});
+    drawText(cr, "START", kStartW / 2.0, 52, {.size = 50, .fill = kWhite, .outline = kInk, .outlineWidth = 8, .spacing = 3});
+    chevron(cr, 32, 52, 20);
+    chevron(cr, kStartW - 32, 52, 20);
+    return c;
+}
+
+Canvas startGlow() {
+    constexpr int kW = 400, kH = 200;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, kW / 2.0, kH / 2.0);
+    cairo_scale(cr, 1, 0.5);
+    cairo_arc(cr, 0, 0, kW / 2.0, 0, 6.2832);
+    fillPath(cr, Gradient::radial(0, 0, 60, kW / 2.0, {{0, kGoldLight.withAlpha(0.8)}, {1, kGold.withAlpha(0)}}));
+    cairo_restore(cr);
+    return c;
+}
+
+Canvas rankButton() {
+    return roundButton("RANK", [](cairo_t* cr) { drawMedal(cr, 0, 10, 17, kGold, kRed); });
+}
+
+Canvas listButton() { return roundButton("LIST", clipboard); }
+
+} // namespace assetgen::title

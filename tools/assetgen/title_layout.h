@@ -1,0 +1,27 @@
+#pragma once
+
+// Where the title code places the mission select's nodes (design units, origin bottom left), and how the
+// pictures share the space around them.
+namespace assetgen::title {
+
+struct Spot {
+    double x = 0, y = 0;
+};
+
+constexpr Spot kMissionButtons[6] = {{109, 587}, {320, 587}, {531, 587}, {212, 395}, {423, 395}, {320, 208}};
+constexpr double kPictureRise = 3; // a mission picture node stands this far above its button
+constexpr double kNoMissRise = 10; // and the no-miss badge node this far
+constexpr Spot kHeroSpots[6] = {{85, 350}, {90, 350}, {550, 340}, {150, 130}, {480, 130}, {320, 10}};
+
+constexpr int kPictureW = 170, kPictureH = 142;
+
+// The plate of a mission button, relative to the button: it frames the picture and holds a strip below it
+// where the rank badges sit (badges are drawn under the picture, so they must stay clear of it). Plates of
+// neighbouring rows must not overlap: their boxes answer touches. Rows stand 192 and 187 apart.
+constexpr double kPlateLeft = -93, kPlateRight = 93, kPlateBottom = -102, kPlateTop = 78;
+constexpr double kBadgeY = -85;    // centre of the badge strip
+constexpr double kBadgeStep = 36;  // badges from no miss (left) to many misses (right)
+
+constexpr double kBoardTop = 800; // the mission board covers the screen up to here
+
+} // namespace assetgen::title
