@@ -107,7 +107,7 @@ void GameObjHero::setState(short state) {
   apply(row->facing, facingFlag_);
   if (row->shootsFromCover && coverFlag_ == 0) return;
 
-  if (row->stop == hero_states::Stop::ActionsAndArmature) unscheduleAllTimers();
+  if (row->stop == hero_states::Stop::WithActions) unscheduleAllTimers();
   if (armature_) {
     armature_->stop();
     armature_->play(movementFor(row->move, facingFlag_));

@@ -13,8 +13,8 @@ inline constexpr int kLast = 14;
 enum Flag : int8_t { Keep = -1, Off = 0, On = 1 };
 
 enum class Stop : uint8_t {
-  Armature,            // stop the armature's movement
-  ActionsAndArmature,  // also cancel whatever timed work runs on the hero
+  Armature,     // stop the armature's movement
+  WithActions,  // also cancel whatever timed work runs on the hero
 };
 
 enum class Move : uint8_t { Stand, Ready, CoverStop, LeaveCover, Shoot, Hit, Victory };  // cover ones by facing
@@ -29,23 +29,25 @@ struct Row {
   bool shootsFromCover;  // state 5: in cover it requests the burst (sound after it); out of cover only flags change
 };
 
-//                       shooting protect cover facing  stop                      movement        sound           code
+// clang-format off
 inline constexpr std::array<Row, kLast> kRows = {{
-    /*  1 run          */ {Keep, On,  Off, Off,  Stop::ActionsAndArmature, Move::Stand,      Sound::Run,       1, false},
-    /*  2 ready        */ {Keep, On,  Off, Off,  Stop::ActionsAndArmature, Move::Ready,      Sound::Ready,     2, false},
-    /*  3 cover        */ {Off,  Off, On,  Keep, Stop::Armature,           Move::CoverStop,  Sound::None,      3, false},
-    /*  4 leave cover  */ {Keep, On,  Keep, Keep, Stop::Armature,          Move::LeaveCover, Sound::CoverMove, 5, false},
-    /*  5 shoot        */ {On,   Off, Keep, Keep, Stop::Armature,          Move::Shoot,      Sound::Shot,      5, true},
-    /*  6 hit          */ {On,   On,  Keep, Keep, Stop::ActionsAndArmature, Move::Hit,       Sound::None,      6, false},
-    /*  7 victory      */ {Keep, On,  Off, Off,  Stop::ActionsAndArmature, Move::Victory,    Sound::Victory,   7, false},
-    /*  8 run          */ {Keep, On,  Off, Off,  Stop::ActionsAndArmature, Move::Stand,      Sound::Run,       8, false},
-    /*  9 pose stand   */ {Keep, On,  Off, Off,  Stop::ActionsAndArmature, Move::Stand,      Sound::None,      9, false},
-    /* 10 pose ready   */ {Keep, On,  Off, Off,  Stop::ActionsAndArmature, Move::Ready,      Sound::None,     10, false},
-    /* 11 pose cover   */ {Keep, Off, On,  Keep, Stop::Armature,           Move::CoverStop,  Sound::None,     11, false},
-    /* 12 pose victory */ {Keep, On,  Off, Off,  Stop::ActionsAndArmature, Move::Victory,    Sound::None,     12, false},
-    /* 13 final hit    */ {On,   On,  Keep, Keep, Stop::ActionsAndArmature, Move::Hit,       Sound::None,     13, false},
-    /* 14 final cover  */ {On,   Off, On,  Keep, Stop::Armature,           Move::CoverStop,  Sound::None,     14, false},
+    //                  shooting protect cover facing stop               movement          sound       code
+    /*  1 run          */ {Keep, On,  Off,  Off,  Stop::WithActions, Move::Stand,      Sound::Run,        1, false},
+    /*  2 ready        */ {Keep, On,  Off,  Off,  Stop::WithActions, Move::Ready,      Sound::Ready,      2, false},
+    /*  3 cover        */ {Off,  Off, On,   Keep, Stop::Armature,    Move::CoverStop,  Sound::None,       3, false},
+    /*  4 leave cover  */ {Keep, On,  Keep, Keep, Stop::Armature,    Move::LeaveCover, Sound::CoverMove,  5, false},
+    /*  5 shoot        */ {On,   Off, Keep, Keep, Stop::Armature,    Move::Shoot,      Sound::Shot,       5, true},
+    /*  6 hit          */ {On,   On,  Keep, Keep, Stop::WithActions, Move::Hit,        Sound::None,       6, false},
+    /*  7 victory      */ {Keep, On,  Off,  Off,  Stop::WithActions, Move::Victory,    Sound::Victory,    7, false},
+    /*  8 run          */ {Keep, On,  Off,  Off,  Stop::WithActions, Move::Stand,      Sound::Run,        8, false},
+    /*  9 pose stand   */ {Keep, On,  Off,  Off,  Stop::WithActions, Move::Stand,      Sound::None,       9, false},
+    /* 10 pose ready   */ {Keep, On,  Off,  Off,  Stop::WithActions, Move::Ready,      Sound::None,      10, false},
+    /* 11 pose cover   */ {Keep, Off, On,   Keep, Stop::Armature,    Move::CoverStop,  Sound::None,      11, false},
+    /* 12 pose victory */ {Keep, On,  Off,  Off,  Stop::WithActions, Move::Victory,    Sound::None,      12, false},
+    /* 13 final hit    */ {On,   On,  Keep, Keep, Stop::WithActions, Move::Hit,        Sound::None,      13, false},
+    /* 14 final cover  */ {On,   Off, On,   Keep, Stop::Armature,    Move::CoverStop,  Sound::None,      14, false},
 }};
+// clang-format on
 
 // The row of state 1 … 14, or nullptr for any other number.
 inline const Row* row(int state) { return state >= kFirst && state <= kLast ? &kRows[state - kFirst] : nullptr; }

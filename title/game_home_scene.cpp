@@ -66,7 +66,7 @@ bool GameHomeScene::init() {
 
 void GameHomeScene::loadTopTitle() {
   const eng::Size win = eng::Director::get().winSize();
-  titleLogo_ = addTitleArmature("titleLogo", {0, win.height - kLogoDrop}, kLogoZ, &title_assets::kLogo);
+  addTitleArmature("titleLogo", {0, win.height - kLogoDrop}, kLogoZ, &title_assets::kLogo);
   titleBackground_ = addTitleArmature("titleBackground", {0, 0}, kBackgroundZ, &title_assets::kBackground);
   titleLoading_ = addTitleArmature("titleLoading", {0, 0}, kLoadingZ, nullptr);
   titleLoading_->setVisible(false);

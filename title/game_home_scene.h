@@ -47,7 +47,6 @@ public:
   int startEnabled() const { return startEnabled_; }
   int rankOpen() const { return rankOpen_; }
   int listOpen() const { return listOpen_; }
-  int missionLocked(int mission) const { return missionLocked_[static_cast<size_t>(mission - 1)]; }
 
 private:
   eng::Ref<eng::Armature> addTitleArmature(std::string name, eng::Vec2 position, int z, const std::string* movement);
@@ -71,10 +70,10 @@ private:
   int bestScoreLoaded_ = 0;
   int markerCount_ = 0;
 
-  // Nodes, each also a child of the layer while it exists.
-  eng::Ref<eng::Armature> rankPanel_, listPanel_, titleLogo_, titleBackground_, titleLoading_;
+  // The nodes the layer changes after creating them; each is also a child of the layer.
+  eng::Ref<eng::Armature> rankPanel_, listPanel_, titleBackground_, titleLoading_;
   eng::Ref<eng::Armature> startButton_, rankButton_, listButton_, missionSelectLoading_, missionSelectBoard_;
-  std::array<eng::Ref<eng::Armature>, kMissions> missionPictures_, missionButtons_;
+  std::array<eng::Ref<eng::Armature>, kMissions> missionButtons_;
   struct Badge {
     int mission;
     records::Rank rank;

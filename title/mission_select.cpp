@@ -34,8 +34,8 @@ void GameHomeScene::MissionSelect02(float) {
   addBoardHero(1);
 
   for (int m = 1; m <= kMissions; ++m)
-    missionPictures_[slot(m)] = addTitleArmature(numbered("missionPicture", m), mission_grid::kMissions[slot(m)].picture,
-                                                 mission_grid::kPictureZ, &title_assets::kMissionPictures[slot(m)]);
+    addTitleArmature(numbered("missionPicture", m), mission_grid::kMissions[slot(m)].picture, mission_grid::kPictureZ,
+                     &title_assets::kMissionPictures[slot(m)]);
 
   addBadges(1);
   if (records::isFlagSet(store, records::rankKey(1, records::Rank::NoMiss))) {

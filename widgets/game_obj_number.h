@@ -9,9 +9,9 @@
 // A fixed-width row of digit pictures cut from one digit strip (ten cells, 0 to 9, left to right).
 // Every sprite is made in init, so showing a new value only re-parents sprites and allocates nothing.
 //
-// A value whose decimal text (sign included) is longer than the row is clamped to the largest value the row can show (12345 on a
-// four-digit row reads 9999): a score that ran past the display still reads as "at least this much", where
-// showing only its lowest digits would tell the player a smaller number.
+// A value whose decimal text (sign included) is longer than the row is clamped to the largest value the row
+// can show (12345 on a four-digit row reads 9999): a score that ran past the display still reads as "at least
+// this much", where showing only its lowest digits would tell the player a smaller number.
 class GameObjNumber : public eng::Node {
 public:
   // Builds ten sprites for each of `positions` digit positions; adds no child.
