@@ -69,9 +69,10 @@ bool parseJson(std::string_view text, nlohmann::json& out, std::string& problem)
   try {
     out = nlohmann::json::parse(text);
     return true;
-  } catch (const nlohmann::json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where and why. It quotes
-    // the bytes it last read, which may be anything.
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors and numbers too large for a double both land here. Drop the library's
+    // "[json.exception.parse_error.101] " prefix; the rest says where and why. It quotes the bytes it last
+    // read, which may be anything.
     std::string_view what = e.what();
     if (size_t end = what.find("] "); what.starts_with("[") && end != std::string_view::npos) what.remove_prefix(end + 2);
     problem = "invalid JSON: ";

@@ -73,6 +73,7 @@ TEST(LayoutDataTest, MalformedFileNamesTheFileAndThePlace) {
        "level01.json: /children/0/children/0: missing field 'kind'"},
       {R"({"kind":"node",)", "level01.json: invalid JSON: "},
       {"", "level01.json: invalid JSON: "},
+      {R"({"kind":"node","x":1e400})", "level01.json: invalid JSON: number overflow"},
   };
   for (const Case& c : cases) {
     LayoutNodeData out;
