@@ -1,5 +1,6 @@
 #include "engine/io/search_paths.h"
 
+#include "tests/engine/allocation_counter.h"
 #include "tests/engine/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,19 @@ TEST_F(SearchPathsTest, RepeatedLookupAnswersFromTheCacheUntilTheListChanges) {
   paths.setAssetRoot(tmp.file("root/level"));
   EXPECT_EQ(paths.fullPath("b.png"), "");
   EXPECT_EQ(paths.fullPath("a.png"), tmp.file("root/level/a.png"));
+}
+
+TEST_F(SearchPathsTest, RepeatedLookupAllocatesNothing) {
+  paths.fullPath("a.png");
+  paths.fullPath("missing.png");
+  long before = allocationCount();
+  ASSERT_GT(before, 0) << "operator new is not counted in this binary";
+  for (int i = 0; i < 100; ++i) {
+    paths.fullPath("a.png");
+    paths.fullPath("missing.png");
+  }
+  EXPECT_EQ(allocationCount(), before);
+  EXPECT_EQ(paths.failedLookups(), 101);
 }
 
 TEST_F(SearchPathsTest, CountsEveryFailureAndNamesEachOnce) {

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer_sound_engine.h"
 #include "engine/audio/recording_sound_engine.h"
 
+#include "tests/engine/allocation_counter.h"
 #include "tests/engine/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,16 @@ TEST_F(SoundEngineTest, StateListsLoadedMusicAndPlayedSinceLastClear) {
   EXPECT_EQ(sound.state(true), expected);
   expected["played"] = json::array();
   EXPECT_EQ(sound.state(false), expected);
+}
+
+TEST_F(SoundEngineTest, PlayingALoadedEffectAllocatesNothing) {
+  sound.preloadEffect(shot);
+  sound.state(true);
+  long before = allocationCount();
+  ASSERT_GT(before, 0) << "operator new is not counted in this binary";
+  for (size_t i = 0; i < eng::SoundEngine::kPlayedLogSize + 10; ++i) sound.playEffect(shot);
+  sound.playEffect(std::string());
+  EXPECT_EQ(allocationCount(), before);
 }
 
 TEST_F(SoundEngineTest, PlayedLogIsBoundedAndCountsWhatItDrops) {
