@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <random>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -92,6 +93,7 @@ TEST(SettingsStoreTest, UnreadableFileIsKeptAsideAndDefaultsRead) {
       "{\"a\": {\"b\": 1}}",
       "{\"a\": 3000000000}",
       "{\"a\": -3000000000}",
+      "{\"a\": 1e400}",
       "{\"a\": 1, \"b\": false}",
       "{\"a\": \"\xff\xfe\"}",
       std::string("\x00\x01\x89PNG\r\n\x1a\n\xff\xd8", 11),
@@ -149,22 +151,57 @@ TEST(SettingsStoreTest, FlushFailureIsReported) {
   }
 }
 
-// A child flushes ever newer generations of a large store; it is killed at random moments. Every time the
-// file must hold one whole generation, never an older one than last time.
+// A child may write only part of the new file before it dies (the file size limit kills it) or before the
+// write fails (the signal ignored): either way the old file must be whole and the failure reported.
+TEST(SettingsStoreTest, FlushThatDiesMidWriteLeavesTheOldFile) {
+  TempFolder tmp;
+  std::string path = tmp.file("settings.json");
+  {
+    SettingsStore s(path);
+    s.setString("old", "record");
+    ASSERT_TRUE(s.flush()) << s.lastError();
+  }
+  const std::string old = TempFolder::read(path);
+  struct Case {
+    rlim_t limit;
+    bool dies;
+  } cases[] = {{0, true}, {1, true}, {old.size() + 100, true}, {old.size() + 100, false}};
+  for (const Case& c : cases) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      rlimit none{0, 0}, limit{c.limit, c.limit};
+      setrlimit(RLIMIT_CORE, &none);
+      if (!c.dies) signal(SIGXFSZ, SIG_IGN);
+      SettingsStore s(path);
+      s.setString("new", std::string(10000, 'n'));
+      setrlimit(RLIMIT_FSIZE, &limit);
+      bool flushed = s.flush();
+      _exit(!flushed && s.lastError().find("write") != std::string::npos ? 3 : 4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (c.dies)
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "limit " << c.limit;
+    else
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the failed write was not reported";
+    EXPECT_EQ(TempFolder::read(path), old) << "limit " << c.limit;
+    SettingsStore after(path);
+    EXPECT_TRUE(after.notice().empty()) << after.notice();
+  }
+}
+
+// A child flushes ever newer generations of a large store and reports each one done through a pipe; it is
+// killed at a random moment of a later one. Every time the file must hold one whole generation, newer than
+// the last time.
 TEST(SettingsStoreTest, KillDuringFlushLeavesOldOrNewContent) {
   TempFolder tmp;
   std::string path = tmp.file("settings.json");
   constexpr int kKeys = 2000;
   auto fill = [](SettingsStore& s, int generation) {
     s.setInt("generation", generation);
-    for (int i = 0; i < kKeys; ++i) s.setString("key" + std::to_string(i), std::to_string(generation) + "-" + std::to_string(i));
-  };
-  auto check = [&](int generation) {
-    SettingsStore s(path);
-    EXPECT_TRUE(s.notice().empty()) << s.notice();
-    SettingsStore model;
-    fill(model, generation);
-    EXPECT_EQ(s.contents(), model.contents()) << "generation " << generation;
+    for (int i = 0; i < kKeys; ++i)
+      s.setString("key" + std::to_string(i), std::to_string(generation) + "-" + std::to_string(i));
   };
   {
     SettingsStore s(path);
@@ -173,29 +210,44 @@ TEST(SettingsStoreTest, KillDuringFlushLeavesOldOrNewContent) {
   }
 
   std::mt19937 rng(7);
-  int last = 0, advanced = 0;
+  int last = 0;
   for (int round = 0; round < 50; ++round) {
+    int done[2];
+    ASSERT_EQ(pipe(done), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(done[0]);
       SettingsStore s(path);
       for (int g = s.getInt("generation", 0) + 1;; ++g) {
         fill(s, g);
-        if (!s.flush()) _exit(1);
+        if (!s.flush() || write(done[1], "x", 1) != 1) _exit(1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 80000)(rng)));
+    close(done[1]);
+    // Two flushes done give the length of one; the kill lands anywhere in the one after.
+    char byte;
+    ASSERT_EQ(read(done[0], &byte, 1), 1) << "the child failed before its first flush";
+    auto first = std::chrono::steady_clock::now();
+    ASSERT_EQ(read(done[0], &byte, 1), 1) << "the child failed before its second flush";
+    auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - first);
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<long>(0, long(cycle.count()))(rng)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: flush failed";
-    int now = SettingsStore(path).getInt("generation", -1);
-    ASSERT_GE(now, last);
-    check(now);
-    advanced += now > last;
+    close(done[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: a flush failed";
+
+    SettingsStore s(path);
+    EXPECT_TRUE(s.notice().empty()) << s.notice();
+    int now = s.getInt("generation", -1);
+    ASSERT_GT(now, last);
+    SettingsStore expected;
+    fill(expected, now);
+    ASSERT_EQ(s.contents(), expected.contents()) << "generation " << now;
     last = now;
   }
-  EXPECT_GT(advanced, 10) << "too few kills landed after a complete flush to mean anything";
 }
 
 }  // namespace
