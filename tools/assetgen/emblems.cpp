@@ -3,6 +3,7 @@
 #include "draw.h"
 #include "palette.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace assetgen {
@@ -33,6 +34,30 @@ void drawStar(cairo_t* cr, double cx, double cy, double radius, Color fill) {
     star(cr, cx, cy, radius, radius * 0.45, 5);
     fillOutlined(cr, Gradient::linear(cx, cy - radius, cx, cy + radius, {{0, fill.lighter(0.5)}, {1, fill.darker(0.15)}}),
                  kInk, radius * 0.16);
+}
+
+void drawSandbag(cairo_t* cr, double cx, double cy, double w, double h, double tilt) {
+    const double line = std::max(2.5, h * 0.07);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, tilt);
+    cairo_move_to(cr, -w / 2, -h * 0.3);
+    cairo_curve_to(cr, -w * 0.3, -h * 0.62, w * 0.3, -h * 0.62, w / 2, -h * 0.3);
+    cairo_curve_to(cr, w * 0.56, -h * 0.1, w * 0.56, h * 0.1, w / 2, h * 0.35);
+    cairo_curve_to(cr, w * 0.3, h * 0.6, -w * 0.3, h * 0.6, -w / 2, h * 0.35);
+    cairo_curve_to(cr, -w * 0.56, h * 0.1, -w * 0.56, -h * 0.1, -w / 2, -h * 0.3);
+    cairo_close_path(cr);
+    fillOutlined(cr, Gradient::linear(0, -h / 2, 0, h / 2, {{0, Color::hex(0xE9C98C)}, {0.55, kSand}, {1, kSandDark}}), kInk,
+                 line);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, side * w * 0.4, -h * 0.36);
+        cairo_curve_to(cr, side * w * 0.44, -h * 0.1, side * w * 0.44, h * 0.1, side * w * 0.4, h * 0.4);
+    }
+    strokePath(cr, kSandDark.darker(0.2), line * 0.5);
+    cairo_move_to(cr, -w * 0.18, -h * 0.12);
+    cairo_curve_to(cr, -w * 0.05, -h * 0.2, w * 0.1, -h * 0.18, w * 0.2, -h * 0.08);
+    strokePath(cr, kWhite.withAlpha(0.35), line * 0.6);
+    cairo_restore(cr);
 }
 
 void drawPadlock(cairo_t* cr, double cx, double cy, double size) {

@@ -11,6 +11,8 @@ namespace assetgen {
 void drawMedal(cairo_t* cr, double cx, double cy, double radius, Color metal, Color ribbon);
 // A five-pointed star with an outline.
 void drawStar(cairo_t* cr, double cx, double cy, double radius, Color fill);
+// One sandbag: a pillow with pinched, stitched ends, centred on (cx, cy), turned by `tilt` radians.
+void drawSandbag(cairo_t* cr, double cx, double cy, double w, double h, double tilt);
 // A closed padlock centred on (cx, cy), `size` its height.
 void drawPadlock(cairo_t* cr, double cx, double cy, double size);
 

@@ -1,5 +1,6 @@
 // The title backdrop: a battlefield at dusk seen over a sandbag wall.
 #include "draw.h"
+#include "emblems.h"
 #include "palette.h"
 #include "random.h"
 #include "title_art.h"
@@ -222,30 +223,6 @@ Canvas sandbagWall() {
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     // Rows of bags, bottom row first; the wall rises toward both sides like a trench.
-    auto bag = [&](double cx, double cy, double w, double h, double tilt) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, tilt);
-        // A pillow: bulging long sides, pinched ends.
-        cairo_move_to(cr, -w / 2, -h * 0.3);
-        cairo_curve_to(cr, -w * 0.3, -h * 0.62, w * 0.3, -h * 0.62, w / 2, -h * 0.3);
-        cairo_curve_to(cr, w * 0.56, -h * 0.1, w * 0.56, h * 0.1, w / 2, h * 0.35);
-        cairo_curve_to(cr, w * 0.3, h * 0.6, -w * 0.3, h * 0.6, -w / 2, h * 0.35);
-        cairo_curve_to(cr, -w * 0.56, h * 0.1, -w * 0.56, -h * 0.1, -w / 2, -h * 0.3);
-        cairo_close_path(cr);
-        fillOutlined(cr, Gradient::linear(0, -h / 2, 0, h / 2, {{0, Color::hex(0xE9C98C)}, {0.55, kSand}, {1, kSandDark}}),
-                     kInk, 4);
-        // Stitched ends and a crease.
-        for (double side : {-1.0, 1.0}) {
-            cairo_move_to(cr, side * w * 0.4, -h * 0.36);
-            cairo_curve_to(cr, side * w * 0.44, -h * 0.1, side * w * 0.44, h * 0.1, side * w * 0.4, h * 0.4);
-        }
-        strokePath(cr, kSandDark.darker(0.2), 2);
-        cairo_move_to(cr, -w * 0.18, -h * 0.12);
-        cairo_curve_to(cr, -w * 0.05, -h * 0.2, w * 0.1, -h * 0.18, w * 0.2, -h * 0.08);
-        strokePath(cr, kWhite.withAlpha(0.35), 2.5);
-        cairo_restore(cr);
-    };
     constexpr double kBagW = 118, kBagH = 56;
     const int rows = 5;
     for (int row = 0; row < rows; ++row) {
@@ -257,7 +234,7 @@ Canvas sandbagWall() {
             const int height = 2 + static_cast<int>(fromMiddle * 3.2);
             if (row >= height) continue;
             Random random(static_cast<std::uint32_t>(row * 97 + x * 3 + 11));
-            bag(x, y + random.uniform(-3, 3), kBagW + random.uniform(-8, 6), kBagH, random.uniform(-0.06, 0.06));
+            drawSandbag(cr, x, y + random.uniform(-3, 3), kBagW + random.uniform(-8, 6), kBagH, random.uniform(-0.06, 0.06));
         }
     }
     // A helmet resting on the wall.

@@ -5,7 +5,14 @@
 namespace assetgen {
 
 std::span<const Unit> units() {
-    static const std::vector<Unit> all{{"sample", writeSample}, {"ui_title", writeTitle}, {"pics", writePictures}, {"sound", writeSounds}};
+    static const std::vector<Unit> all = [] {
+        std::vector<Unit> list{{"sample", writeSample}, {"ui_title", writeTitle}};
+        for (int kind = 1; kind <= 6; ++kind)
+            list.push_back({"pc0" + std::to_string(kind), [kind](OutputTree& out) { writeHero(out, kind); }});
+        list.push_back({"pics", writePictures});
+        list.push_back({"sound", writeSounds});
+        return list;
+    }();
     return all;
 }
 
