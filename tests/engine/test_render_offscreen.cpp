@@ -6,6 +6,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "allocation_counter.h"
 #include "engine_fixture.h"
 #include "render_pixels.h"
 
@@ -186,6 +187,19 @@ TEST_F(RenderTest, EachFrameStartsFromBlack) {
   draw();
   s->removeFromParent();
   EXPECT_EQ(designPixel(draw(), 50, 50), kBlack);
+}
+
+TEST_F(RenderTest, AFrameAllocatesNothingOnceItsPicturesAreUploaded) {
+  for (int i = 0; i < 50; ++i) {
+    Ref<Sprite> s = square(i % 2 ? kRed : kGreen, static_cast<float>(i * 10), static_cast<float>(i * 20));
+    s->setRotation(static_cast<float>(i * 7));
+    s->setOpacity(0.5f + static_cast<float>(i % 5) * 0.1f);
+    scene_->addChild(s);
+  }
+  draw();
+  long before = allocationCount();
+  for (int frame = 0; frame < 3; ++frame) draw();
+  EXPECT_EQ(allocationCount() - before, 0);
 }
 
 TEST_F(RenderTest, ARendererThatGoesFirstLeavesItsPicturesReadyForTheNext) {

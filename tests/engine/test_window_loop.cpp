@@ -6,6 +6,7 @@
 
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
+#include "engine/run/screenshot.h"
 #include "engine/run/script.h"
 #include "engine/run/script_runner.h"
 #include "engine/run/window_loop.h"
@@ -186,6 +187,26 @@ TEST_F(WindowLoopTest, AWideWindowLetterboxesAndTouchesMapThroughTheBars) {
                                      {TouchPhase::Ended, 0, {640, 0}},
                                      {TouchPhase::Began, 1, {320, 568}},
                                      {TouchPhase::Ended, 1, {0, 284}}}));
+}
+
+TEST_F(WindowLoopTest, AScreenshotOfAWideWindowShowsTheBarsAsTheWindowDoes) {
+  render_test::writeSolidPng((root() / "red.png").string(), 40, 40, render_test::kRed);
+  eng::Ref<eng::Sprite> s = eng::Sprite::create("red.png");
+  s->setAnchorPoint({0, 0});
+  layer->addChild(s);
+  std::string file = (root() / "wide.png").string(), error;
+  atFrame(1, [] { SDL_SetWindowSize(window(), 640, 568); });
+  atFrame(3, [&] { EXPECT_TRUE(eng::saveScreenshot(director(), file, error)) << error; });
+  ASSERT_EQ(run(), 0);
+  SDL_Surface* shot = render_test::loadPicture(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->w, 640);
+  EXPECT_EQ(shot->h, 568);
+  // The design area's lower-left corner is at window pixel (160, 567).
+  EXPECT_EQ(render_test::designPixel(shot, 165, 5), render_test::kRed);
+  EXPECT_EQ(render_test::designPixel(shot, 185, 5), render_test::kBlack);
+  EXPECT_EQ(render_test::designPixel(shot, 155, 5), render_test::kBlack);
+  SDL_FreeSurface(shot);
 }
 
 TEST_F(WindowLoopTest, EscapeIsTheBackKeyAndF11AsksForFullScreen) {
