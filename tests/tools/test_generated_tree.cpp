@@ -1,0 +1,297 @@
+// Contracts of the generated asset tree that the game and the engine rely on.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/armature.h"
+#include "engine/anim/armature_data.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = SANDBAG_ASSETS;
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct PngSize {
+  int w = 0, h = 0;
+};
+
+PngSize pngSize(const fs::path& p) {
+  const std::string bytes = readAll(p);
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {};
+  auto be32 = [&](std::size_t at) {
+    int v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  return {be32(16), be32(20)};
+}
+
+const std::vector<std::string> kArmatures = {"sample", "ui_title", "pc01", "pc02", "pc03", "pc04", "pc05", "pc06"};
+
+fs::path armatureFile(const std::string& name) { return kRoot / "animate" / name / (name + ".ExportJson"); }
+
+TEST(GeneratedTree, AtlasPicturesStayInsideTheirSheetAndTwoPixelsApart) {
+  constexpr int kPadding = 2;
+  for (const std::string& name : kArmatures) {
+    SCOPED_TRACE(name);
+    const auto doc = nlohmann::json::parse(readAll(armatureFile(name)));
+    std::map<std::string, PngSize> sheets;
+    struct Box {
+      std::string name, file;
+      int x, y, w, h;
+    };
+    std::vector<Box> boxes;
+    for (const auto& t : doc.at("textures")) {
+      const std::string file = t.at("file");
+      if (!sheets.contains(file)) sheets[file] = pngSize(kRoot / "animate" / name / file);
+      const PngSize sheet = sheets[file];
+      Box b{t.at("name"), file, t.at("x"), t.at("y"), t.at("w"), t.at("h")};
+      EXPECT_GT(sheet.w, 0) << file << " is not a readable PNG";
+      EXPECT_TRUE(b.x >= kPadding && b.y >= kPadding && b.x + b.w + kPadding <= sheet.w &&
+                  b.y + b.h + kPadding <= sheet.h)
+          << b.name << " leaves its sheet or its padding";
+      for (const Box& o : boxes) {
+        if (o.file != b.file) continue;
+        EXPECT_TRUE(b.x >= o.x + o.w + kPadding || o.x >= b.x + b.w + kPadding || b.y >= o.y + o.h + kPadding ||
+                    o.y >= b.y + b.h + kPadding)
+            << b.name << " touches " << o.name;
+      }
+      boxes.push_back(b);
+    }
+  }
+}
+
+TEST(GeneratedTree, DigitStripsHoldTenCellsOf29By42) {
+  for (const char* strip : {"ui_game_medal_number.png", "ui_game_enemy_number.png"}) {
+    const PngSize size = pngSize(kRoot / "pics" / strip);
+    EXPECT_EQ(size.w, 290) << strip;
+    EXPECT_EQ(size.h, 42) << strip;
+  }
+}
+
+struct Wav {
+  int format = 0, channels = 0, rate = 0, bits = 0;
+  std::vector<std::int16_t> samples;
+  bool sizesAgree = false;
+};
+
+Wav readWav(const fs::path& p) {
+  const std::string b = readAll(p);
+  Wav w;
+  if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0 || b.compare(36, 4, "data") != 0)
+    return w;
+  auto le = [&](std::size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+  };
+  w.format = static_cast<int>(le(20, 2));
+  w.channels = static_cast<int>(le(22, 2));
+  w.rate = static_cast<int>(le(24, 4));
+  w.bits = static_cast<int>(le(34, 2));
+  const std::uint32_t data = le(40, 4);
+  w.sizesAgree = le(4, 4) == b.size() - 8 && data == b.size() - 44;
+  for (std::size_t at = 44; at + 1 < b.size(); at += 2) w.samples.push_back(static_cast<std::int16_t>(le(at, 2)));
+  return w;
+}
+
+// Every sound the game plays, from the checklist of the asset tree.
+std::vector<std::string> soundNames() {
+  std::vector<std::string> names = {"title", "titlestart", "scoreup01", "scoreup02", "scoredown02", "scoreup03",
+                                    "scoreup04", "scoredown01", "scoredown03", "scoredown04", "pc01covermove",
+                                    "pc01victory01", "pc01victory02", "pc02victory01", "pc02victory02", "hitwarning",
+                                    "danger", "clear", "perfect", "gameover", "gamepass", "hit01", "hitarmor", "npcexp",
+                                    "npc01cover", "npc10hit", "npc06move01", "npc06move02", "npc06fire",
+                                    "npc07move01", "npc07fire", "npc08move01", "npc08fire01", "npc08fire02",
+                                    "npc09move01", "npc09fire02", "npc10fire", "npc10standby", "npc11donotshoot",
+                                    "npc12move01", "npc12fire", "npc13fire", "npc14move01", "npc14move02",
+                                    "npc14fire03", "npc15move01", "npc15move02", "npc15move03", "npc15fire02",
+                                    "npc15fire03", "npc15fire04"};
+  for (int k = 1; k <= 6; ++k) {
+    const std::string pc = "pc0" + std::to_string(k);
+    for (const char* what : {"run", "ready", "gunfire"}) names.push_back(pc + what);
+    if (k >= 3) names.push_back(pc + "victory01");
+  }
+  for (int k = 1; k <= 5; ++k)
+    for (const char* what : {"hit", "fire", "standby"}) names.push_back("npc0" + std::to_string(k) + what);
+  return names;
+}
+
+TEST(GeneratedTree, EverySoundIsThereAsCleanMonoPcm) {
+  const std::vector<std::string> names = soundNames();
+  ASSERT_EQ(names.size(), 88u);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const Wav w = readWav(kRoot / "sound" / (name + ".wav"));
+    ASSERT_FALSE(w.samples.empty()) << "missing or not a WAVE file";
+    EXPECT_TRUE(w.format == 1 && w.channels == 1 && w.bits == 16 && w.rate == 22050);
+    EXPECT_TRUE(w.sizesAgree) << "header sizes do not match the file";
+    int peak = 0;
+    for (std::int16_t s : w.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_LT(peak, 32767) << "clipped";
+    const double seconds = static_cast<double>(w.samples.size()) / w.rate;
+    if (name == "title") {
+      EXPECT_TRUE(seconds >= 8 && seconds <= 16) << seconds;
+      // The loop joins: its last sample runs on into its first.
+      EXPECT_LT(std::abs(w.samples.back() - w.samples.front()), 1500);
+    } else {
+      EXPECT_TRUE(seconds >= 0.05 && seconds <= 1.8) << seconds;
+      // Short fades at both ends: nothing clicks when the sound starts or stops.
+      EXPECT_LT(std::abs(static_cast<int>(w.samples.front())), 200);
+      EXPECT_LT(std::abs(static_cast<int>(w.samples.back())), 200);
+    }
+  }
+}
+
+enum class Loop { Once, Loops, Either };
+
+struct Needed {
+  const char* armature;
+  const char* movement;
+  Loop loop;
+};
+
+std::vector<Needed> neededMovements() {
+  std::vector<Needed> list = {
+      {"ui_title", "ui_title_autorun01_bg", Loop::Once},
+      {"ui_title", "ui_title_autorun01_logo", Loop::Either},
+      {"ui_title", "ui_title_autorun02_startbutton", Loop::Once},
+      {"ui_title", "ui_title_autorun03_bg_cycle", Loop::Loops},
+      {"ui_title", "ui_title_autorun03_startbutton", Loop::Loops},
+      {"ui_title", "ui_title_autorun02_rankbutton", Loop::Either},
+      {"ui_title", "ui_title_autorun02_listbutton", Loop::Either},
+      {"ui_title", "ui_title_rank", Loop::Either},
+      {"ui_title", "ui_title_list", Loop::Either},
+      {"ui_title", "ui_title_loading", Loop::Either},
+      {"ui_title", "ui_title_missionselect_loading", Loop::Either},
+      {"ui_title", "ui_title_autorun04_missionselect", Loop::Either},
+      {"ui_title", "ui_title_manymissrate", Loop::Either},
+      {"ui_title", "ui_title_threemissrate", Loop::Either},
+      {"ui_title", "ui_title_twomissrate", Loop::Either},
+      {"ui_title", "ui_title_onemissrate", Loop::Either},
+      {"ui_title", "ui_title_nomissrate", Loop::Either},
+      {"sample", "idle", Loop::Loops},
+      {"sample", "jump", Loop::Once},
+      {"sample", "wave", Loop::Once},
+  };
+  static const char* const kMissionMovements[] = {"ui_title_m01", "ui_title_m02", "ui_title_m03",
+                                                  "ui_title_m04", "ui_title_m05", "ui_title_m06"};
+  static const char* const kButtonMovements[] = {"ui_title_m01button", "ui_title_m02button", "ui_title_m03button",
+                                                 "ui_title_m04button", "ui_title_m05button", "ui_title_m06button"};
+  for (int m = 0; m < 6; ++m) {
+    list.push_back({"ui_title", kMissionMovements[m], Loop::Either});
+    list.push_back({"ui_title", kButtonMovements[m], Loop::Either});
+  }
+  static const char* const kHeroes[] = {"pc01", "pc02", "pc03", "pc04", "pc05", "pc06"};
+  for (const char* hero : kHeroes)
+    for (const char* m : {"pc_moving_stand", "pc_stop_ready", "pc_stop_cover_left", "pc_stop_cover_right",
+                          "pc_moving_cover_left", "pc_moving_cover_right", "pc_moving_shoot_left", "pc_stop_hit",
+                          "pc_stop_victory"})
+      list.push_back({hero, m, Loop::Once});
+  return list;
+}
+
+TEST(GeneratedTree, EngineReadsEveryArmatureWithTheMovementsTheGamePlays) {
+  std::map<std::string, eng::ArmatureData> read;
+  for (const std::string& name : kArmatures) {
+    std::string error;
+    ASSERT_TRUE(eng::parseArmature(readAll(armatureFile(name)), armatureFile(name).string(), read[name], error))
+        << error;
+  }
+  for (const Needed& n : neededMovements()) {
+    const eng::MovementData* m = read[n.armature].movement(n.movement);
+    ASSERT_NE(m, nullptr) << n.armature << " has no movement " << n.movement;
+    if (n.loop != Loop::Either) {
+      EXPECT_EQ(m->loop, n.loop == Loop::Loops) << n.movement;
+    }
+  }
+}
+
+// The title places every element as an instance of "ui_title"; boxes are read the way the touch code reads them.
+class TitleBoxes : public EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    director().searchPaths().setAssetRoot(kRoot.string());
+    director().searchPaths().setSearchPaths({"animate/ui_title"});
+    ASSERT_TRUE(director().armatures().addFile(director().searchPaths().fullPath("ui_title.ExportJson")));
+  }
+
+  // The box of an instance at (x, y) once its movement has settled.
+  eng::Rect settledBox(const std::string& movement, float x, float y) {
+    auto a = eng::Armature::create("ui_title");
+    a->setPosition(x, y);
+    a->play(movement);
+    for (int i = 0; i < 120; ++i) a->advance();
+    return a->boundingBox();
+  }
+};
+
+bool inside(const eng::Rect& inner, const eng::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
+
+struct MissionSpot {
+  float x, y; // the button; the picture stands 3 higher, the no-miss badge 10 higher
+};
+const MissionSpot kGrid[6] = {{109, 587}, {320, 587}, {531, 587}, {212, 395}, {423, 395}, {320, 208}};
+
+TEST_F(TitleBoxes, MissionButtonsCoverTheirPicturesAndNeverOverlap) {
+  std::vector<eng::Rect> buttons;
+  for (int m = 0; m < 6; ++m) {
+    const std::string id = "ui_title_m0" + std::to_string(m + 1);
+    const eng::Rect picture = settledBox(id, kGrid[m].x, kGrid[m].y + 3);
+    const eng::Rect button = settledBox(id + "button", kGrid[m].x, kGrid[m].y);
+    EXPECT_GE(picture.width, 150) << id;
+    EXPECT_TRUE(inside(picture, button)) << id << ": the button must answer touches anywhere on its picture";
+    for (const eng::Rect& other : buttons) EXPECT_FALSE(overlap(button, other)) << id;
+    buttons.push_back(button);
+  }
+  const eng::Rect rank = settledBox("ui_title_autorun02_rankbutton", 0, 0);
+  const eng::Rect list = settledBox("ui_title_autorun02_listbutton", 640, 0);
+  for (const eng::Rect& corner : {rank, list}) {
+    EXPECT_TRUE(inside(corner, {0, 0, 640, 1136}));
+    for (const eng::Rect& button : buttons) EXPECT_FALSE(overlap(corner, button));
+  }
+}
+
+TEST_F(TitleBoxes, EveryBadgeOfAMissionShowsBesideTheOthersBelowThePicture) {
+  const char* const ranks[] = {"ui_title_nomissrate", "ui_title_onemissrate", "ui_title_twomissrate",
+                               "ui_title_threemissrate", "ui_title_manymissrate"};
+  for (const MissionSpot& spot : kGrid) {
+    const eng::Rect picture = settledBox("ui_title_m01", spot.x, spot.y + 3);
+    const eng::Rect plate = settledBox("ui_title_m01button", spot.x, spot.y);
+    std::vector<eng::Rect> badges;
+    for (const char* rank : ranks) {
+      const bool noMiss = std::string(rank) == "ui_title_nomissrate";
+      const eng::Rect badge = settledBox(rank, spot.x, spot.y + (noMiss ? 10 : 0));
+      EXPECT_FALSE(badge.empty()) << rank;
+      EXPECT_FALSE(overlap(badge, picture)) << rank << " would be hidden under the picture";
+      EXPECT_TRUE(inside(badge, plate)) << rank;
+      for (const eng::Rect& other : badges) EXPECT_FALSE(overlap(badge, other)) << rank;
+      badges.push_back(badge);
+    }
+  }
+}
+
+} // namespace
