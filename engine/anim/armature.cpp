@@ -76,6 +76,8 @@ Armature::Armature(std::shared_ptr<const ArmatureDataCache::Entry> entry) : entr
 
 Armature::~Armature() = default;
 
+const std::string& Armature::currentMovement() const { return movement_ ? movement_->name : emptyName(); }
+
 const std::string& Armature::armatureName() const { return entry_ ? entry_->data.name : emptyName(); }
 
 bool Armature::hasMovement(std::string_view name) const { return entry_ && entry_->data.movement(name); }
@@ -83,7 +85,6 @@ bool Armature::hasMovement(std::string_view name) const { return entry_ && entry
 void Armature::play(const std::string& movement) {
   const MovementData* m = entry_ ? entry_->data.movement(movement) : nullptr;
   movement_ = m;
-  currentName_ = m ? movement : std::string();
   frame_ = 0;
   playing_ = m != nullptr;
   pendingStart_ = playing_;
@@ -102,13 +103,13 @@ void Armature::setMovementEventCallback(RefCounted* target, MovementCallback cal
 
 void Armature::deliver(MovementEvent event) {
   if (!callback_) return;
-  // The handler may remove this armature or its owner: hold both until it returns. It may also play
-  // another movement, so it gets a stable copy of the name (kept in a member to avoid allocating).
+  // The handler may remove this armature or its owner: hold both until it returns. The name lives in the
+  // armature data this node holds, so it stays valid even if the handler plays another movement.
   Ref<Armature> self(this);
   Ref<RefCounted> owner(target_);
-  eventName_ = currentName_;
+  const std::string& name = movement_->name;
   MovementCallback cb = std::move(callback_);
-  cb(this, event, eventName_);
+  cb(this, event, name);
   if (!callback_) callback_ = std::move(cb);
 }
 

@@ -52,7 +52,7 @@ public:
   void resume() { paused_ = false; }
   void stop();
   bool isPlaying() const { return playing_ && !paused_; }
-  const std::string& currentMovement() const { return currentName_; }
+  const std::string& currentMovement() const;
   int currentFrame() const { return frame_; }
   bool hasMovement(std::string_view name) const;
   const std::string& armatureName() const;
@@ -69,7 +69,7 @@ public:
   void draw(Renderer& renderer, const Affine& world, float opacity) override;
   void onEnter() override;
   void onExit() override;
-  const std::string& currentMovementName() const override { return currentName_; }
+  const std::string& currentMovementName() const override { return currentMovement(); }
 
 private:
   void updatePose() const;
@@ -77,14 +77,12 @@ private:
 
   std::shared_ptr<const ArmatureDataCache::Entry> entry_;
   const MovementData* movement_ = nullptr;
-  std::string currentName_;
   int frame_ = 0;
   bool playing_ = false;
   bool paused_ = false;
   bool pendingStart_ = false;
   RefCounted* target_ = nullptr;
   MovementCallback callback_;
-  std::string eventName_;
 
   // Pose of the current frame, per bone; sized once so a frame allocates nothing.
   struct BonePose {
