@@ -9,6 +9,7 @@
 #include "engine/audio/sound_engine.h"
 #include "engine/core/scene.h"
 #include "game_assets_fixture.h"
+#include "tests/engine/allocation_counter.h"
 
 using eng::MovementEvent;
 using eng::Ref;
@@ -59,8 +60,10 @@ protected:
 
   void writeHeroArmature(int kind, bool standLoops) {
     std::string name = std::string(heroKindInfo(kind)->armature), movements;
-    for (const std::string* m : hero_movement::kAll)
-      movements += (movements.empty() ? "" : ",") + movement(*m, kMoveFrames, standLoops && *m == hero_movement::kStand);
+    for (const std::string* m : hero_movement::kAll) {
+      const bool loops = standLoops && *m == hero_movement::kStand;
+      movements += (movements.empty() ? "" : ",") + movement(*m, kMoveFrames, loops);
+    }
     writeArmature(name, movements);
   }
 
@@ -248,6 +251,22 @@ TEST_F(HeroTest, BoardHeroesCycleTheirPosesForAsLongAsTheyStand) {
     if (hero->state() != seen.back()) seen.push_back(hero->state());
   }
   EXPECT_EQ(seen, (std::vector<int>{9, 10, 11, 12, 9, 10}));
+}
+
+TEST_F(HeroTest, ACyclingHeroAllocatesNothingOnceEveryMovementHasPlayed) {
+  Ref<GameObjHero> hero = addHero(1, false);
+  auto oneRound = [&] {
+    frames(4 * (kMoveFrames + 1));  // every pose once
+    hero->setFacingFlag(1);
+    hero->setState(4);              // with the cover-move sound
+    hero->setState(7);              // two victory sounds
+    hero->setState(9);
+  };
+  hero->setState(9);
+  oneRound();
+  long before = allocationCount();
+  oneRound();
+  EXPECT_EQ(allocationCount(), before);
 }
 
 TEST_F(HeroTest, ALoopCompletedEventDoesNotAdvanceTheState) {
