@@ -47,8 +47,6 @@ class Armature {
 public:
     explicit Armature(std::string name) : name_(std::move(name)) {}
 
-    const std::string& name() const { return name_; }
-
     void addPicture(const std::string& name, Canvas picture, Pivot pivot = {});
     void addBone(const std::string& name, const std::string& parent, int z, std::vector<std::string> pictures);
     Movement& addMovement(const std::string& name, int frames, bool loop);

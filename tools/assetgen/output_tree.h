@@ -24,7 +24,6 @@ public:
     void write(std::string_view relativePath, std::span<const std::uint8_t> bytes);
     void write(std::string_view relativePath, std::string_view text);
 
-    const std::filesystem::path& root() const { return root_; }
     int filesWritten() const { return files_; }
     std::uintmax_t bytesWritten() const { return bytes_; }
 

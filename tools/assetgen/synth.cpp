@@ -46,8 +46,6 @@ void fades(Samples& s, double inSeconds, double outSeconds) {
 
 int sampleCount(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * kSampleRate))); }
 
-Samples silence(double seconds) { return Samples(sampleCount(seconds), 0.0f); }
-
 float Noise::white() { return static_cast<float>(random_.uniform(-1, 1)); }
 
 float Noise::brown() {

@@ -13,7 +13,6 @@ constexpr int kSampleRate = 22050;
 using Samples = std::vector<float>;
 
 int sampleCount(double seconds);
-Samples silence(double seconds);
 
 // Seeded noise, so the same sound comes out every run.
 class Noise {

@@ -5,6 +5,7 @@
 #include "title_art.h"
 
 #include <functional>
+#include <numbers>
 
 namespace assetgen::title {
 
@@ -80,14 +81,14 @@ Canvas startButton() {
 }
 
 Canvas startGlow() {
-    constexpr int kW = 400, kH = 200;
+    constexpr int kW = 360, kH = 160;
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, kW / 2.0, kH / 2.0);
-    cairo_scale(cr, 1, 0.5);
-    cairo_arc(cr, 0, 0, kW / 2.0, 0, 6.2832);
-    fillPath(cr, Gradient::radial(0, 0, 60, kW / 2.0, {{0, kGoldLight.withAlpha(0.8)}, {1, kGold.withAlpha(0)}}));
+    cairo_scale(cr, 1, static_cast<double>(kH) / kW);
+    cairo_arc(cr, 0, 0, kW / 2.0, 0, 2 * std::numbers::pi);
+    fillPath(cr, Gradient::radial(0, 0, kStartW * 0.3, kW / 2.0, {{0, kGoldLight.withAlpha(0.8)}, {1, kGold.withAlpha(0)}}));
     cairo_restore(cr);
     return c;
 }

@@ -21,6 +21,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 
 constexpr int kBackdropIn = 90;   // the backdrop's entrance
 constexpr int kBackdropLoop = 240; // one cycle of smoke, beam and light
+constexpr double kFarX = kScreenW / 2.0, kFarY = 300; // the skyline stands on the field's horizon
 
 struct Puff {
     std::string bone;
@@ -42,7 +43,7 @@ Key beamAt(int frame) {
 
 // The light blinks twice a second: on for a third of each blink.
 Key beaconAt(int frame) {
-    return {.x = 320 - kSkylineW / 2.0 + kBeaconX, .y = 300 + kBeaconY, .opacity = (frame % 30) < 10 ? 1.0 : 0.15,
+    return {.x = kFarX - kSkylineW / 2.0 + kBeaconX, .y = kFarY + kBeaconY, .opacity = (frame % 30) < 10 ? 1.0 : 0.15,
             .ease = Ease::Step};
 }
 
@@ -67,12 +68,13 @@ void addBackdrop(Armature& a) {
     const int last = kBackdropIn - 1;
     Movement& in = a.addMovement("ui_title_autorun01_bg", kBackdropIn, false);
     in.key("bg_sky", {.frame = 0, .opacity = 0, .ease = Ease::Out}).key("bg_sky", {.frame = 36});
-    in.key("bg_far", {.frame = 0, .x = 340, .y = 270, .opacity = 0, .ease = Ease::Out});
-    in.key("bg_far", {.frame = 50, .x = 320, .y = 300});
+    in.key("bg_far", {.frame = 0, .x = kFarX + 20, .y = kFarY - 30, .opacity = 0, .ease = Ease::Out});
+    in.key("bg_far", {.frame = 50, .x = kFarX, .y = kFarY});
     in.key("bg_field", {.frame = 0, .y = -60, .opacity = 0}).key("bg_field", {.frame = 12, .y = -60, .opacity = 0, .ease = Ease::Out});
     in.key("bg_field", {.frame = 56});
-    in.key("bg_sand", {.frame = 0, .x = 320, .y = -300}).key("bg_sand", {.frame = 24, .x = 320, .y = -300, .ease = Ease::Out});
-    in.key("bg_sand", {.frame = 64, .x = 320, .y = 10, .ease = Ease::InOut}).key("bg_sand", {.frame = 74, .x = 320});
+    constexpr double wallX = kScreenW / 2.0;
+    in.key("bg_sand", {.frame = 0, .x = wallX, .y = -300}).key("bg_sand", {.frame = 24, .x = wallX, .y = -300, .ease = Ease::Out});
+    in.key("bg_sand", {.frame = 64, .x = wallX, .y = 10, .ease = Ease::InOut}).key("bg_sand", {.frame = 74, .x = wallX});
     auto fadeInTo = [&](const std::string& bone, Key end) {
         Key start = end;
         start.frame = 60;
@@ -87,26 +89,21 @@ void addBackdrop(Armature& a) {
 
     Movement& cycle = a.addMovement("ui_title_autorun03_bg_cycle", kBackdropLoop, true);
     cycle.key("bg_sky", {});
-    cycle.key("bg_far", {.x = 320, .y = 300});
+    cycle.key("bg_far", {.x = kFarX, .y = kFarY});
     cycle.key("bg_field", {});
-    cycle.key("bg_sand", {.x = 320});
+    cycle.key("bg_sand", {.x = wallX});
     for (const Puff& p : kPuffs) cycle.sampled(p.bone, 10, [&](int f) { return puffAt(p, f); });
     cycle.sampled("bg_beam", 12, beamAt);
-    for (int f = 0; f < kBackdropLoop; f += 10) {
-        Key k = beaconAt(f);
-        k.frame = f;
-        cycle.key("bg_beacon", k);
-    }
+    cycle.sampled("bg_beacon", 10, beaconAt);
 }
 
 // Logo and buttons --------------------------------------------------------------------------------
 
 // A pop: from `from` (scale) up past full size and back, fading in over the first few frames.
 void pop(Movement& m, const std::string& bone, double x, double y, int start, int length, double from = 0.2) {
-    const double s0 = from;
     const int grow = length * 6 / 10, settle = length * 8 / 10;
-    if (start > 0) m.key(bone, {.frame = 0, .x = x, .y = y, .scaleX = s0, .scaleY = s0, .opacity = 0});
-    m.key(bone, {.frame = start, .x = x, .y = y, .scaleX = s0, .scaleY = s0, .opacity = 0, .ease = Ease::Out});
+    if (start > 0) m.key(bone, {.frame = 0, .x = x, .y = y, .scaleX = from, .scaleY = from, .opacity = 0});
+    m.key(bone, {.frame = start, .x = x, .y = y, .scaleX = from, .scaleY = from, .opacity = 0, .ease = Ease::Out});
     m.key(bone, {.frame = start + grow, .x = x, .y = y, .scaleX = 1.12, .scaleY = 1.12, .ease = Ease::InOut});
     m.key(bone, {.frame = start + settle, .x = x, .y = y, .scaleX = 0.96, .scaleY = 0.96, .ease = Ease::InOut});
     m.key(bone, {.frame = start + length - 1, .x = x, .y = y});
@@ -140,16 +137,15 @@ void addLogoAndButtons(Armature& a) {
     pop(startIn, "start_button", 0, kStartY, 0, kStartIn, 0);
     startIn.key("start_glow", {.frame = 0, .y = kStartY, .opacity = 0}).key("start_glow", {.frame = kStartIn - 1, .y = kStartY, .opacity = 0.5});
 
-    // A gentle breathing pulse that starts where the entrance ended.
+    // A gentle breathing pulse that starts where the entrance ended. The glow only brightens: its picture
+    // is part of the button's box, which should stay close to the button.
     Movement& pulse = a.addMovement("ui_title_autorun03_startbutton", kPulse, true);
-    pulse.sampled("start_button", 6, [](int f) {
-        const double s = 1 + 0.05 * (1 - std::cos(kTwoPi * f / kPulse)) / 2;
+    auto breath = [](int f) { return (1 - std::cos(kTwoPi * f / kPulse)) / 2; };
+    pulse.sampled("start_button", 6, [&](int f) {
+        const double s = 1 + 0.05 * breath(f);
         return Key{.y = kStartY, .scaleX = s, .scaleY = s};
     });
-    pulse.sampled("start_glow", 6, [](int f) {
-        const double s = 1 + 0.12 * (1 - std::cos(kTwoPi * f / kPulse)) / 2;
-        return Key{.y = kStartY, .scaleX = s, .scaleY = s, .opacity = 0.5 + 0.5 * (1 - std::cos(kTwoPi * f / kPulse)) / 2};
-    });
+    pulse.sampled("start_glow", 6, [&](int f) { return Key{.y = kStartY, .opacity = 0.5 + 0.5 * breath(f)}; });
 
     pop(a.addMovement("ui_title_autorun02_rankbutton", 20, false), "rank_button", kCornerButton, kCornerButton, 0, 20);
     pop(a.addMovement("ui_title_autorun02_listbutton", 20, false), "list_button", -kCornerButton, kCornerButton, 0, 20);
