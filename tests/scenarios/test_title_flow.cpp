@@ -1,0 +1,371 @@
+// The title and the mission select, driven through the real program with the scripts and prepared settings
+// files of tests/scenarios/title. Button positions come from the program's own dumps (a probe run), so the
+// scripts name buttons ({startButton}) and moments ({intro}) instead of the art's coordinates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbag_process.h"
+
+using nlohmann::json;
+
+namespace {
+
+const std::filesystem::path kFolder = std::filesystem::path(__FILE__).parent_path() / "title";
+constexpr int kProbeFrames = 600;
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+json settingsFile(const std::string& name) { return json::parse(readFile(kFolder / name)); }
+
+std::string centreOf(const json& box) {
+  const double x = box[0].get<double>() + box[2].get<double>() / 2, y = box[1].get<double>() + box[3].get<double>() / 2;
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
+// Moments and button centres read from the program itself.
+struct Probe {
+  std::map<std::string, std::string> values;  // "intro", "stage2" (frame numbers), node name → "X Y"
+  std::string problem;
+};
+
+const Probe& probe() {
+  static const Probe p = [] {
+    Probe p;
+    std::string script;
+    for (int i = 0; i < kProbeFrames; ++i) script += "frames 1\ndump\n";
+    SandbagRunOptions introOptions;
+    introOptions.script = script;
+    SandbagRun intro = runSandbag(introOptions);
+    if (intro.status != 0) {
+      p.problem = "probe run failed: " + intro.err;
+      return p;
+    }
+    for (const json& d : intro.dumps) {
+      const int stage = d.value("introStage", 0);
+      const std::string frame = std::to_string(d["frame"].get<long>());
+      if (stage == 2 && !p.values.count("stage2")) p.values["stage2"] = frame;
+      if (stage == 3 && !p.values.count("intro")) {
+        p.values["intro"] = frame;
+        p.values["startButton"] = centreOf(d["nodes"]["startButton"]["box"]);
+      }
+    }
+    if (!p.values.count("intro") || !p.values.count("stage2")) {
+      p.problem = "the introduction did not finish within " + std::to_string(kProbeFrames) + " frames";
+      return p;
+    }
+    // Every mission unlocked, so that every button exists.
+    SandbagRunOptions selectOptions;
+    selectOptions.script =
+        "frames " + p.values["intro"] + "\ntap " + p.values["startButton"] + "\nwait 1\ndump select\n";
+    selectOptions.settings = settingsFile("all_won.json");
+    SandbagRun select = runSandbag(selectOptions);
+    if (select.status != 0 || select.dumps.empty()) {
+      p.problem = "probe of the mission select failed: " + select.err;
+      return p;
+    }
+    for (const auto& [name, node] : select.dumps.front()["nodes"].items())
+      if (name != "startButton") p.values[name] = centreOf(node["box"]);
+    return p;
+  }();
+  return p;
+}
+
+// Fills in {name} from the probe and turns "until FRAME" into the frames still to run.
+std::string expand(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  long frame = 0;
+  const std::regex placeholder(R"(\{(\w+)\})");
+  for (std::string line; std::getline(in, line);) {
+    std::string expanded;
+    auto last = line.cbegin();
+    for (std::sregex_iterator it(line.begin(), line.end(), placeholder), end; it != end; ++it) {
+      expanded.append(last, (*it)[0].first);
+      auto found = probe().values.find((*it)[1].str());
+      if (found == probe().values.end()) ADD_FAILURE() << "the probe found no " << (*it)[1].str();
+      else expanded += found->second;
+      last = (*it)[0].second;
+    }
+    expanded.append(last, line.cend());
+
+    std::istringstream words(expanded);
+    std::string command;
+    words >> command;
+    if (command == "until") {
+      long target = 0;
+      words >> target;
+      if (target < frame) ADD_FAILURE() << "the script is already past frame " << target << ": " << line;
+      if (target <= frame) continue;
+      expanded = "frames " + std::to_string(target - frame);
+      frame = target;
+    } else if (command == "frames") {
+      long n = 0;
+      words >> n;
+      frame += n;
+    } else if (command == "wait") {
+      double seconds = 0;
+      words >> seconds;
+      frame += std::lround(seconds * 60);
+    } else if (command == "tap") {
+      frame += 1;
+    }
+    out += expanded + "\n";
+  }
+  return out;
+}
+
+class TitleFlow : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_EQ(probe().problem, ""); }
+
+  // Runs tests/scenarios/title/SCRIPT with the prepared settings file (none: a fresh installation).
+  void play(const std::string& script, const std::string& settings = "") {
+    SandbagRunOptions options;
+    options.script = expand(readFile(kFolder / script));
+    if (!settings.empty()) options.settings = settingsFile(settings);
+    run_ = runSandbag(options);
+    ASSERT_EQ(run_.status, 0) << run_.err;
+  }
+
+  const json& dump(const std::string& label) const {
+    for (const json& d : run_.dumps)
+      if (d["label"] == label) return d;
+    ADD_FAILURE() << "no dump labelled " << label;
+    static const json none = json::object();
+    return none;
+  }
+
+  static json node(const json& dump, const std::string& name) { return dump["nodes"].value(name, json()); }
+  static bool visible(const json& dump, const std::string& name) {
+    return !node(dump, name).is_null() && node(dump, name)["visible"].get<bool>();
+  }
+  static std::vector<std::string> played(const json& dump) {
+    std::vector<std::string> names;
+    for (const json& path : dump["sound"]["played"])
+      names.push_back(std::filesystem::path(path.get<std::string>()).filename().string());
+    return names;
+  }
+  static std::vector<int> heroKinds(const json& dump) {
+    std::vector<int> kinds;
+    for (const json& h : dump["boardHeroes"]) kinds.push_back(h["kind"]);
+    return kinds;
+  }
+
+  SandbagRun run_;
+};
+
+TEST_F(TitleFlow, AFreshInstallationOffersMissionOneWithTheFirstHeroAndNoScores) {
+  play("fresh_install.txt");
+  const json& created = dump("created");
+  EXPECT_EQ(created["scene"], "title");
+  EXPECT_EQ(created["introStage"], 1);
+  EXPECT_EQ(created["startEnabled"], 1);
+  EXPECT_EQ(played(created), std::vector<std::string>{"titlestart.wav"});
+  EXPECT_NE(created["sound"]["music"]["state"], "playing") << "the music waits for the end of the introduction";
+  EXPECT_EQ(created["settings"], (json{{"heronumber", "0"}, {"Help", 0}}));
+
+  const json& intro = dump("intro");
+  EXPECT_EQ(intro["introStage"], 3);
+  EXPECT_EQ(intro["sound"]["music"]["state"], "playing");
+  EXPECT_EQ(intro["sound"]["music"]["loop"], true);
+  EXPECT_EQ(std::filesystem::path(intro["sound"]["music"]["path"].get<std::string>()).filename(), "title.wav");
+
+  const json& select = dump("select");
+  EXPECT_EQ(select["missionButtons"], json::array({1}));
+  EXPECT_EQ(select["missionLocked"], json::array({0, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(select["badges"], json::array());
+  ASSERT_EQ(select["boardHeroes"].size(), 1u);
+  EXPECT_EQ(select["boardHeroes"][0]["kind"], 1);
+  EXPECT_EQ(select["boardHeroes"][0]["x"], 85);
+  EXPECT_EQ(select["boardHeroes"][0]["y"], 350);
+  EXPECT_GE(select["boardHeroes"][0]["state"], 9);
+  EXPECT_LE(select["boardHeroes"][0]["state"], 12);
+  for (int m = 1; m <= 6; ++m) EXPECT_TRUE(visible(select, "missionPicture" + std::to_string(m)));
+  EXPECT_FALSE(visible(select, "missionSelectLoading"));
+  EXPECT_TRUE(visible(select, "rankButton"));
+  EXPECT_TRUE(visible(select, "listButton"));
+  EXPECT_EQ(select["bestScoreLoaded"], 0);
+
+  const json& rank = dump("rank");
+  EXPECT_EQ(rank["rankOpen"], 1);
+  EXPECT_EQ(rank["bestScoreLoaded"], 1);
+  EXPECT_EQ(rank["bestScoreDigits"], "0000");
+  EXPECT_EQ(rank["bestScores"], json::array({0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(visible(rank, "bestScoreIcon"));
+  EXPECT_TRUE(visible(rank, "bestScoreNumber"));
+  EXPECT_EQ(rank["assets"]["failedLookups"], 0);
+}
+
+struct ProgressCase {
+  const char* settings;
+  json buttons, locked, badges;
+  std::vector<int> heroes;
+  json scores;
+  const char* digits;
+};
+
+TEST_F(TitleFlow, StoredProgressUnlocksMissionsWithTheirBadgesHeroesAndBestScores) {
+  const std::vector<ProgressCase> cases = {
+      // Mission 3's completion reads "true", which is not set: mission 4 stays locked and its no-miss and
+      // two-miss records show nothing, nor add hero 5.
+      {"progress.json", {1, 2, 3}, {0, 0, 0, 1, 1, 1},
+       json::array({{{"mission", 1}, {"rank", "nomissrate"}},
+                    {{"mission", 2}, {"rank", "manymissrate"}},
+                    {{"mission", 2}, {"rank", "onemissrate"}},
+                    {{"mission", 3}, {"rank", "nomissrate"}}}),
+       {2, 4}, {120, 300, 7, 0, 0, 0}, "0427"},
+      // Everything won: six buttons, five heroes (mission 6 adds none), a total far past the display.
+      {"all_won.json", {1, 2, 3, 4, 5, 6}, {0, 0, 0, 0, 0, 0},
+       json::array({{{"mission", 1}, {"rank", "nomissrate"}},
+                    {{"mission", 2}, {"rank", "nomissrate"}},
+                    {{"mission", 3}, {"rank", "nomissrate"}},
+                    {{"mission", 4}, {"rank", "nomissrate"}},
+                    {{"mission", 5}, {"rank", "nomissrate"}},
+                    {{"mission", 6}, {"rank", "threemissrate"}},
+                    {{"mission", 6}, {"rank", "nomissrate"}}}),
+       {2, 3, 4, 5, 6}, json::array({2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647}),
+       "9999"},
+  };
+  const std::map<int, std::pair<int, int>> heroPositions = {
+      {2, {90, 350}}, {3, {550, 340}}, {4, {150, 130}}, {5, {480, 130}}, {6, {320, 10}}};
+  for (const ProgressCase& c : cases) {
+    SCOPED_TRACE(c.settings);
+    play("progress.txt", c.settings);
+    const json& select = dump("select");
+    EXPECT_EQ(select["missionButtons"], c.buttons);
+    EXPECT_EQ(select["missionLocked"], c.locked);
+    EXPECT_EQ(select["badges"], c.badges);
+    EXPECT_EQ(heroKinds(select), c.heroes);
+    for (const json& hero : select["boardHeroes"]) {
+      auto [x, y] = heroPositions.at(hero["kind"]);
+      EXPECT_EQ(hero["x"], x);
+      EXPECT_EQ(hero["y"], y);
+    }
+    EXPECT_EQ(select["settings"]["heronumber"], "0") << "every visit to the title resets the hero choice";
+    EXPECT_EQ(select["settings"]["Help"], 0);
+    const json& rank = dump("rank");
+    EXPECT_EQ(rank["bestScores"], c.scores);
+    EXPECT_EQ(rank["bestScoreDigits"], c.digits);
+  }
+}
+
+TEST_F(TitleFlow, TapsBeforeTheIntroductionEndsDoNothing) {
+  ASSERT_GE(std::stol(probe().values.at("intro")) - std::stol(probe().values.at("stage2")), 4)
+      << "the start button's entrance is too short to tap into";
+  play("early_tap.txt");
+  EXPECT_EQ(dump("stage1")["introStage"], 1);
+  EXPECT_EQ(dump("stage2")["introStage"], 2);
+  const json& idle = dump("idle");
+  EXPECT_EQ(idle["introStage"], 3);
+  EXPECT_EQ(idle["startEnabled"], 1);
+  EXPECT_TRUE(node(idle, "missionSelectLoading").is_null());
+  EXPECT_EQ(idle["markerCount"], 2) << "every touch still leaves its marker";
+  const json& started = dump("started");
+  EXPECT_EQ(started["startEnabled"], 0) << "the same position starts once the introduction is over";
+  EXPECT_TRUE(visible(started, "missionSelectLoading"));
+}
+
+TEST_F(TitleFlow, TheRankAndListPanelsLockEachOtherAndTheMissions) {
+  play("panels.txt", "progress.json");
+  const json& opening = dump("opening");
+  EXPECT_EQ(opening["rankOpen"], 1);
+  EXPECT_EQ(opening["listOpen"], 1);
+  EXPECT_EQ(opening["bestScoreLoaded"], 0);
+  EXPECT_FALSE(visible(opening, "rankPanel"));
+  EXPECT_FALSE(visible(opening, "listPanel"));
+
+  struct Expected {
+    const char* label;
+    int rankOpen, listOpen;
+    bool rankPanel, listPanel, rankButton, listButton;
+  };
+  const Expected steps[] = {
+      {"select", 0, 0, false, false, true, true},    {"rankOpen", 1, 0, true, false, true, false},
+      {"rankBlocks", 1, 0, true, false, true, false}, {"rankClosed", 0, 0, false, false, true, true},
+      {"listOpen", 0, 1, false, true, false, true},   {"listBlocks", 0, 1, false, true, false, true},
+      {"listClosed", 0, 0, false, false, true, true},
+  };
+  for (const Expected& e : steps) {
+    SCOPED_TRACE(e.label);
+    const json& d = dump(e.label);
+    EXPECT_EQ(d["rankOpen"], e.rankOpen);
+    EXPECT_EQ(d["listOpen"], e.listOpen);
+    EXPECT_EQ(visible(d, "rankPanel"), e.rankPanel);
+    EXPECT_EQ(visible(d, "listPanel"), e.listPanel);
+    EXPECT_EQ(visible(d, "rankButton"), e.rankButton);
+    EXPECT_EQ(visible(d, "listButton"), e.listButton);
+    EXPECT_EQ(d["missionLocked"], json::array({0, 0, 0, 1, 1, 1}));
+    EXPECT_FALSE(d["settings"].contains("missionselect"));
+  }
+  EXPECT_EQ(played(dump("rankOpen")), std::vector<std::string>{"scoreup02.wav"});
+  EXPECT_TRUE(played(dump("rankBlocks")).empty());
+  EXPECT_EQ(played(dump("rankClosed")), std::vector<std::string>{"scoredown02.wav"});
+
+  const json& again = dump("startAgain");
+  EXPECT_EQ(again["scene"], "title");
+  EXPECT_EQ(again["startEnabled"], 0);
+  EXPECT_FALSE(again["settings"].contains("missionselect"));
+}
+
+TEST_F(TitleFlow, ChoosingAMissionWritesItAndReplacesTheTitleOneSecondLater) {
+  play("choose_mission.txt", "progress.json");
+  const json& chosen = dump("chosen");
+  const long f = chosen["frame"];
+  EXPECT_EQ(chosen["scene"], "title");
+  EXPECT_EQ(chosen["settings"]["missionselect"], "2");
+  EXPECT_EQ(chosen["missionLocked"], json::array({1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(played(chosen), std::vector<std::string>{"scoreup01.wav"});
+  EXPECT_TRUE(visible(chosen, "titleLoading"));
+  EXPECT_EQ(node(chosen, "titleLoading")["movement"], "ui_title_loading");
+  EXPECT_FALSE(visible(chosen, "rankButton"));
+  EXPECT_FALSE(visible(chosen, "listButton"));
+  EXPECT_FALSE(visible(chosen, "missionSelectBoard"));
+
+  EXPECT_EQ(dump("stillTitle")["scene"], "title");
+  EXPECT_EQ(dump("lastTitleFrame")["frame"], f + 59);
+  EXPECT_EQ(dump("lastTitleFrame")["scene"], "title");
+  const json& battle = dump("battle");
+  EXPECT_EQ(battle["frame"], f + 60);
+  EXPECT_EQ(battle["scene"], "battle");
+  EXPECT_FALSE(battle.contains("introStage")) << "the title is gone with everything in it";
+  EXPECT_EQ(battle["settings"]["missionselect"], "2");
+}
+
+TEST_F(TitleFlow, TheBackgroundFreezesTheWaitForTheBattle) {
+  play("choose_mission_background.txt", "progress.json");
+  const long f = dump("chosen")["frame"];
+  EXPECT_EQ(dump("away")["frame"], f + 30);
+  EXPECT_EQ(dump("away")["scene"], "title");
+  EXPECT_EQ(dump("lastTitleFrame")["scene"], "title");
+  EXPECT_EQ(dump("lastTitleFrame")["frame"], f + 59);
+  EXPECT_EQ(dump("battle")["scene"], "battle");
+  EXPECT_EQ(dump("battle")["frame"], f + 60);
+}
+
+TEST_F(TitleFlow, ASecondFingerOnAnotherMissionInTheSameEventStartsNothing) {
+  play("second_finger.txt", "progress.json");
+  const json& chosen = dump("chosen");
+  EXPECT_EQ(chosen["settings"]["missionselect"], "2") << "the touch handled first wins, not the lower mission";
+  EXPECT_EQ(played(chosen), std::vector<std::string>{"scoreup01.wav"});
+  EXPECT_EQ(chosen["markerCount"], 3);
+  const json& battle = dump("battle");
+  EXPECT_EQ(battle["scene"], "battle");
+  EXPECT_EQ(battle["settings"]["missionselect"], "2");
+}
+
+}  // namespace
