@@ -16,7 +16,7 @@ protected:
   Ref<Sprite> sprite(int width) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, 0xffffffff);
-    return Sprite::createWithTexture(eng::make<eng::Texture>("w" + std::to_string(width), s));
+    return Sprite::createWithTexture(eng::make<eng::Texture>(std::to_string(width) + "px", s));
   }
   std::vector<int> drawnWidths() {
     RecordingRenderer r;
