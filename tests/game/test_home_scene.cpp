@@ -10,6 +10,7 @@
 #include "actors/hero_kinds.h"
 #include "engine/input/touch.h"
 #include "game_assets_fixture.h"
+#include "tests/engine/allocation_counter.h"
 #include "title/game_home_scene.h"
 #include "title/title_assets.h"
 #include "title/touch_point.h"
@@ -123,6 +124,18 @@ TEST_F(HomeSceneTest, BadgesStandAtTheirMissionWithBetterRanksDrawnAbove) {
   EXPECT_FLOAT_EQ(hero->scaleX(), 0.45f);
   EXPECT_FLOAT_EQ(hero->scaleY(), 0.45f);
   EXPECT_GT(hero->zOrder(), named("missionPicture1")->zOrder());
+}
+
+TEST_F(HomeSceneTest, TheMissionSelectRunsWithoutAllocatingOnceItsHeroesHaveCycledOnce) {
+  director().settings().setString("mission01complete", "1");
+  director().settings().setString("mission02nomissrate", "1");  // two heroes on the board
+  start();
+  untilIntroDone();
+  tap(320, 10);
+  frames(40 + 4 * (kMoveFrames + 1));
+  long before = allocationCount();
+  frames(8 * (kMoveFrames + 1));
+  EXPECT_EQ(allocationCount(), before);
 }
 
 TEST_F(HomeSceneTest, AReusedTouchIdentifierGetsANewMarkerAndTheOldOneStaysUntracked) {
