@@ -32,7 +32,10 @@ protected:
     writeTitleArmature();
     for (int kind = 1; kind <= kHeroKinds; ++kind) {
       std::string movements;
-      for (const std::string* m : hero_movement::kAll) movements += (movements.empty() ? "" : ",") + movement(*m, 2);
+      for (const std::string* m : hero_movement::kAll) {
+        if (!movements.empty()) movements += ',';
+        movements += movement(*m, 2);
+      }
       writeArmature(std::string(heroKindInfo(kind)->armature), movements);
     }
     for (std::string_view s : title_assets::kEffects) writeSound(std::string(s));
