@@ -29,7 +29,10 @@ TEST(WindowUnderXvfb, AScriptedRunScreenshotsWhatTheWindowShows) {
   std::string shot = dir.file("window.png");
   std::string script = dir.write("run.txt", "wait 2\nscreenshot " + shot + "\nquit\n");
   std::string log = dir.file("stderr.txt");
-  std::string command = "xvfb-run -a -s '-screen 0 1280x1280x24' " SANDBAG_BINARY " --script " + script +
+  // The GL driver is unloaded before a sanitizer build's leak check, so its own leaks can't be told from ours
+  // by their stacks; the window loop's memory is checked in process by the other window tests.
+  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' " SANDBAG_BINARY
+                        " --script " + script +
                         " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") + " --mute --scale 1 2>" +
                         log;
   ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
