@@ -5,7 +5,8 @@ namespace eng {
 
 class Director;
 
-// Draws the running scene offscreen at the design size and saves it as PNG. Works with no window.
+// Saves the current frame as PNG: headless, the running scene drawn offscreen at the design size; in a
+// window, what the window shows (at its pixel size, letterbox included).
 bool saveScreenshot(Director& director, const std::string& file, std::string& error);
 
 }  // namespace eng
