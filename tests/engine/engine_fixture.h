@@ -2,29 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/core/director.h"
-#include "engine/io/search_paths.h"
+#include "temp_folder.h"
 
 // A real director with the silent sound engine and an in-memory settings store, over a temporary asset root.
 class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("sandbag-test-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
     director_ = std::make_unique<eng::Director>(eng::Director::Services{});
-    director_->searchPaths().setAssetRoot(root_.string());
+    director_->searchPaths().setAssetRoot(folder_.path());
   }
-  void TearDown() override {
-    director_.reset();
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { director_.reset(); }
 
   eng::Director& director() { return *director_; }
   eng::Ref<eng::Scene> runScene(const std::string& name = "test") {
@@ -35,15 +26,10 @@ protected:
   void frames(int n) {
     for (int i = 0; i < n; ++i) director_->stepFrame();
   }
-  std::string writeFile(const std::string& relative, const std::string& text) {
-    std::filesystem::path p = root_ / relative;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-    return p.string();
-  }
-  const std::filesystem::path& root() const { return root_; }
+  std::string writeFile(const std::string& relative, const std::string& text) { return folder_.write(relative, text); }
+  std::filesystem::path root() const { return folder_.path(); }
 
 private:
-  std::filesystem::path root_;
+  TempFolder folder_;
   std::unique_ptr<eng::Director> director_;
 };

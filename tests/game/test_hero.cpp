@@ -62,7 +62,8 @@ protected:
     std::string name = std::string(heroKindInfo(kind)->armature), movements;
     for (const std::string* m : hero_movement::kAll) {
       const bool loops = standLoops && *m == hero_movement::kStand;
-      movements += (movements.empty() ? "" : ",") + movement(*m, kMoveFrames, loops);
+      if (!movements.empty()) movements += ',';
+      movements += movement(*m, kMoveFrames, loops);
     }
     writeArmature(name, movements);
   }
