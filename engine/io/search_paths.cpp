@@ -1,6 +1,7 @@
 #include "engine/io/search_paths.h"
 
 #include <algorithm>
+#include <iostream>
 #include <sys/stat.h>
 
 namespace eng {
@@ -57,15 +58,17 @@ std::string SearchPaths::resolve(std::string_view name) const {
 
 void SearchPaths::recordFailure(std::string_view name) {
   ++failedLookups_;
-  if (std::find(failedNames_.begin(), failedNames_.end(), name) == failedNames_.end())
-    failedNames_.emplace_back(name);
-  if (!strict_) return;
+  bool first = std::find(failedNames_.begin(), failedNames_.end(), name) == failedNames_.end();
+  if (first) failedNames_.emplace_back(name);
+  if (!first && !strict_) return;
   std::string message = "asset not found: '" + std::string(name) + "'";
   std::vector<std::string> tried = candidates(name);
   if (tried.empty()) message += " (refused: empty or with a '..' component)";
   for (size_t i = 0; i < tried.size(); ++i) message += (i ? ", " : " (tried ") + tried[i];
   if (!tried.empty()) message += ")";
-  throw AssetError(message);
+  if (strict_) throw AssetError(message);
+  // The game goes on without it; say so once, so a broken installation is not a silent one.
+  std::cerr << message << "\n";
 }
 
 const std::string& SearchPaths::fullPath(std::string_view name) {
