@@ -44,9 +44,7 @@ void TouchDispatcher::deliver(Node* runningScene) {
     event_.clear();
     for (; i < queue_.size() && queue_[i].phase == phase; ++i) {
       Touch& t = touches_[queue_[i].id];
-      t.previous = phase == TouchPhase::Began ? queue_[i].location : t.location;
       t.location = queue_[i].location;
-      if (phase == TouchPhase::Began) t.start = t.location;
       if (std::find(event_.begin(), event_.end(), &t) == event_.end()) event_.push_back(&t);
     }
     dispatch(phase, runningScene);

@@ -13,8 +13,6 @@ class Node;
 struct Touch {
   int id = 0;
   Vec2 location;        // design units
-  Vec2 previous;
-  Vec2 start;
 };
 
 using TouchList = std::vector<Touch*>;

@@ -34,7 +34,7 @@ bool ScriptRunner::beforeFrame() {
   if (pendingUp_) {
     // The second half of a tap: one frame after its down.
     pendingUp_ = false;
-    director_.touches().queue(TouchPhase::Ended, tap_.id, {tap_.x, tap_.y});
+    director_.touches().queue(TouchPhase::Ended, tapId_, tapAt_);
   }
   if (framesLeft_ > 0) {
     --framesLeft_;
@@ -59,7 +59,8 @@ bool ScriptRunner::beforeFrame() {
         break;
       case ScriptCommand::Kind::Tap:
         director_.touches().queue(TouchPhase::Began, c.id, {c.x, c.y});
-        tap_ = c;
+        tapId_ = c.id;
+        tapAt_ = {c.x, c.y};
         pendingUp_ = true;
         return true;
       case ScriptCommand::Kind::Dump:

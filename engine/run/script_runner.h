@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/run/script.h"
 
 namespace eng {
@@ -33,7 +34,8 @@ private:
   size_t next_ = 0;
   long framesLeft_ = 0;
   bool pendingUp_ = false;
-  ScriptCommand tap_;
+  int tapId_ = 0;
+  Vec2 tapAt_;
   int status_ = 0;
   std::string error_;
 };
