@@ -64,7 +64,7 @@ void Director::runWithScene(Ref<Scene> scene) {
 
 void Director::replaceScene(Ref<Scene> scene) { next_ = std::move(scene); }
 
-void Director::stepFrame() {
+void Director::stepFrame(bool draw) {
   if (!animating_) {
     touches_->dropQueued();
     return;
@@ -84,7 +84,7 @@ void Director::stepFrame() {
     old = nullptr;  // destroyed here, with every node and pending timer of it
     running_->onEnter();
   }
-  if (renderer_) drawScene(*renderer_);
+  if (draw && renderer_) drawScene(*renderer_);
 }
 
 void Director::drawScene(Renderer& renderer) {

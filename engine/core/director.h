@@ -52,8 +52,9 @@ public:
   void replaceScene(Ref<Scene> scene);
   Scene* runningScene() const { return running_.get(); }
 
-  // One frame: input, updates, timers, armatures, pending scene replacement, drawing (when a renderer is set).
-  void stepFrame();
+  // One frame: input, updates, timers, armatures, pending scene replacement, then drawing when asked and a
+  // renderer is set (a window catching up several frames draws only the last).
+  void stepFrame(bool draw = true);
   long frame() const { return frame_; }
   float frameInterval() const { return Scheduler::kFrameTime; }
 

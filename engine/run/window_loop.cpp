@@ -124,11 +124,7 @@ public:
       for (int i = 0; i < frames; ++i) {
         if (options_.frames > 0 && director_.frame() >= options_.frames) return 0;
         if (options_.script && !options_.script->beforeFrame()) return options_.script->status();
-        // Only the last frame of a pass draws; outside stepFrame the director keeps the window's renderer
-        // so that a screenshot captures the window.
-        if (i + 1 < frames) director_.setRenderer(nullptr);
-        director_.stepFrame();
-        director_.setRenderer(&renderer);
+        director_.stepFrame(i + 1 == frames);  // only the last frame of a pass draws
         due -= ticksPerFrame;
       }
       renderer.present();
