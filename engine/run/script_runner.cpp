@@ -92,12 +92,12 @@ bool ScriptRunner::beforeFrame() {
   return false;
 }
 
-int runHeadless(Director& director, ScriptRunner* script, long maxFrames) {
+int runHeadless(Director& director, FrameFeed* feed, long maxFrames) {
   while (maxFrames <= 0 || director.frame() < maxFrames) {
-    if (script ? !script->beforeFrame() : maxFrames <= 0) break;
+    if (feed ? !feed->beforeFrame() : maxFrames <= 0) break;
     director.stepFrame();
   }
-  return script ? script->status() : 0;
+  return feed ? feed->status() : 0;
 }
 
 }  // namespace eng
