@@ -30,6 +30,7 @@ Autoplayer::Autoplayer(eng::Director& director, bool endWhenPlayed)
 
 bool Autoplayer::beforeFrame() {
   if (stopped_) return !endWhenPlayed_;
+  if (!director_.isAnimating()) return true;  // away in the background: no time passes
   if (tapping_) {
     // A button press is a tap: up one frame after down.
     tapping_ = false;
@@ -124,15 +125,15 @@ void Autoplayer::battle(const eng::Node& root, const GameStartScene& fight) {
     if (p == Press::Pressed) endingLeft_ = true;
     return;
   }
-  // A new player asks for help and reads every page.
-  if (press(root, "helpYesButton", kReaction) != Press::Absent) return;
+  // A new player asks for help and reads every page; once is enough.
+  if (press(root, helpRead_ ? "helpNoButton" : "helpYesButton", kReaction) != Press::Absent) return;
   if (screen_view::shown(root, "helpExitButton")) {
     if (screen_view::shown(root, "helpPage1"))
       press(root, "helpTab2", kReading);
     else if (screen_view::shown(root, "helpPage2"))
       press(root, "helpTab3", kReading);
-    else
-      press(root, "helpExitButton", kReading);
+    else if (press(root, "helpExitButton", kReading) == Press::Pressed)
+      helpRead_ = true;
     return;
   }
   if (press(root, "pausePlayButton", kReaction) != Press::Absent) return;

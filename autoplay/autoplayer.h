@@ -60,6 +60,7 @@ private:
   bool decided_ = false;         // this battle's end board was answered
   int lossesInARow_ = 0;
   int mission_ = 0;              // the mission being played, 1 … 6 (0: none yet)
+  bool helpRead_ = false;
   bool endingLeft_ = false;      // the last mission's ending was closed
   bool gamePlayed_ = false;
   bool stopped_ = false;
