@@ -1,0 +1,173 @@
+// The bot in-process, on the real assets: it gives up on a screen with nothing to press, and a press of the
+// player's own (in a window, or told directly) takes its finger off the glass for good.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/application.h"
+#include "autoplay/autoplayer.h"
+#include "engine/audio/sound_engine.h"
+#include "engine/core/director.h"
+#include "engine/input/input_observer.h"
+#include "engine/io/random.h"
+#include "engine/io/search_paths.h"
+#include "engine/io/settings_store.h"
+#include "engine/run/frame_feed.h"
+#include "engine/run/script_runner.h"
+#include "engine/run/window_loop.h"
+
+namespace {
+
+struct Queued {
+  eng::TouchPhase phase;
+  int id;
+  eng::Vec2 at;
+  long frame;
+};
+
+// Every touch queued, with the frame it was queued before.
+class TouchLog : public eng::InputObserver {
+public:
+  explicit TouchLog(const eng::Director& director) : director_(director) {}
+  void touchQueued(eng::TouchPhase phase, int id, eng::Vec2 at) override {
+    touches.push_back({phase, id, at, director_.frame()});
+  }
+  void animationChanged(bool) override {}
+  void keyPressed(eng::Key) override {}
+  void frameStepped() override {}
+  std::vector<Queued> touches;
+
+private:
+  const eng::Director& director_;
+};
+
+class AutoplayerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::is_directory(SANDBAG_ASSETS)) GTEST_SKIP() << "no generated assets at " SANDBAG_ASSETS;
+    eng::Director::Services services;
+    services.searchPaths = std::make_unique<eng::SearchPaths>();
+    services.searchPaths->setAssetRoot(SANDBAG_ASSETS);
+    services.settings = std::make_unique<eng::SettingsStore>();
+    services.sound = eng::makeSoundEngine(true);
+    services.random = std::make_unique<eng::Random>(1);
+    director_ = std::make_unique<eng::Director>(std::move(services));
+    log_ = std::make_unique<TouchLog>(*director_);
+    director_->setInputObserver(log_.get());
+  }
+  void TearDown() override {
+    if (director_) director_->setInputObserver(nullptr);
+    director_.reset();
+  }
+  void startTitle() { SandbagApp().didFinishLaunching(); }
+  eng::Director& director() { return *director_; }
+  const std::vector<Queued>& touches() const { return log_->touches; }
+
+  std::unique_ptr<eng::Director> director_;
+  std::unique_ptr<TouchLog> log_;
+};
+
+TEST_F(AutoplayerTest, OnAScreenWithNothingToPressItGivesUpAfterFiveMinutes) {
+  constexpr long kFiveMinutes = 5 * 60 * 60;
+  struct Case {
+    bool endWhenPlayed;
+    long framesRun;
+  };
+  for (const Case c : {Case{true, kFiveMinutes}, Case{false, kFiveMinutes + 100}}) {
+    director().runWithScene(eng::Scene::create("elsewhere"));
+    const long start = director().frame();
+    Autoplayer bot(director(), c.endWhenPlayed);
+    EXPECT_EQ(eng::runHeadless(director(), &bot, start + kFiveMinutes + 100), 1) << c.endWhenPlayed;
+    EXPECT_EQ(director().frame() - start, c.framesRun) << "a window plays on without the bot";
+    EXPECT_FALSE(bot.playing());
+    EXPECT_NE(bot.error().find("five minutes"), std::string::npos) << bot.error();
+  }
+  EXPECT_TRUE(touches().empty());
+}
+
+// Told of the player between the bot's press and its lift, the bot lifts at once and touches nothing more.
+TEST_F(AutoplayerTest, ThePlayerTakingOverLiftsTheBotsFingerAndStopsIt) {
+  startTitle();
+  Autoplayer bot(director(), true);
+  while (touches().empty() && director().frame() < 600) {
+    ASSERT_TRUE(bot.beforeFrame());
+    director().stepFrame();
+  }
+  ASSERT_EQ(touches().size(), 1u) << "the bot pressed the start button";
+  const Queued press = touches()[0];
+  EXPECT_EQ(press.phase, eng::TouchPhase::Began);
+  bot.playerInput();
+  ASSERT_EQ(touches().size(), 2u);
+  EXPECT_EQ(touches()[1].phase, eng::TouchPhase::Ended);
+  EXPECT_EQ(touches()[1].id, press.id);
+  EXPECT_EQ(touches()[1].at.x, press.at.x);
+  EXPECT_EQ(touches()[1].at.y, press.at.y);
+  EXPECT_EQ(eng::runHeadless(director(), &bot, director().frame() + 600), 0);
+  EXPECT_EQ(touches().size(), 2u);
+  EXPECT_FALSE(bot.playing());
+}
+
+SDL_Window* window() {
+  for (Uint32 id = 1; id < 10000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+// A click of the player's own at a given frame.
+class ClickAt : public eng::FrameFeed {
+public:
+  ClickAt(const eng::Director& director, long frame) : director_(director), frame_(frame) {}
+  bool beforeFrame() override {
+    if (director_.frame() != frame_) return true;
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button = {type, SDL_GetTicks(), SDL_GetWindowID(window()), 0, SDL_BUTTON_LEFT, 0, 1, 0, 4, 4};
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      SDL_PushEvent(&e);
+    }
+    return true;
+  }
+
+private:
+  const eng::Director& director_;
+  long frame_;
+};
+
+// The attract mode: the bot would press start within two seconds; a click in the window before that leaves
+// the title to the player.
+TEST_F(AutoplayerTest, AClickInTheWindowHandsTheGameBackToThePlayer) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  startTitle();
+  Autoplayer bot(director(), false);
+  ClickAt click(director(), 10);
+  eng::FeedList feeds{&click, &bot};
+  eng::WindowOptions options;
+  options.scale = 0.25f;
+  options.frames = 150;
+  options.renderer = eng::RendererChoice::Software;
+  options.feed = &feeds;
+  std::string error;
+  ASSERT_EQ(eng::runWindowLoop(director(), options, error), 0) << error;
+  EXPECT_FALSE(bot.playing());
+  ASSERT_EQ(touches().size(), 2u) << "the player's click only";
+  for (const Queued& t : touches()) {
+    EXPECT_EQ(t.at.x, 16) << "the corner, in design units";
+    EXPECT_GE(t.frame, 10);
+  }
+
+  // Left alone for the same frames, the bot opens the mission select.
+  TearDown();
+  SetUp();
+  startTitle();
+  Autoplayer alone(director(), false);
+  eng::runHeadless(director(), &alone, 150);
+  EXPECT_TRUE(alone.playing());
+  EXPECT_FALSE(touches().empty()) << "the bot pressed start";
+}
+
+}  // namespace
