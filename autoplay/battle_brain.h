@@ -10,8 +10,18 @@ struct FingerPlan {
 };
 
 // A good player's judgement in a running battle, frame by frame: it looks only at what a player sees (the
-// enemies, their movements, the shots in flight, the hero) and says where the finger goes.
+// enemies, their movements, the shots in flight, the hero) and says where the finger goes. It leaves cover to
+// shoot exposed enemies, never fires where a shot would kill one it must spare, and ducks or steps aside from
+// a shot about to burst on the hero. It draws nothing from the game's random source.
 class BattleBrain {
 public:
+  // Forgets the finger of the last frame, for a new battle.
+  void reset() { last_ = {}; }
   FingerPlan decide(const GameStartScene& battle);
+
+private:
+  FingerPlan lift();
+  FingerPlan press(float x);
+
+  FingerPlan last_;
 };
