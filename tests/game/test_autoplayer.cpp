@@ -10,6 +10,8 @@
 
 #include "app/application.h"
 #include "autoplay/autoplayer.h"
+#include "autoplay/screen_view.h"
+#include "battle/game_start_scene.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/input/input_observer.h"
@@ -109,6 +111,48 @@ TEST_F(AutoplayerTest, ThePlayerTakingOverLiftsTheBotsFingerAndStopsIt) {
   EXPECT_EQ(eng::runHeadless(director(), &bot, director().frame() + 600), 0);
   EXPECT_EQ(touches().size(), 2u);
   EXPECT_FALSE(bot.playing());
+}
+
+GameStartScene* battleOf(eng::Scene* scene) {
+  if (!scene || scene->children().empty()) return nullptr;
+  return dynamic_cast<GameStartScene*>(scene->children().front().get());
+}
+
+// A finger that is not the bot's drags the hero out of cover whenever it is back in, until it falls; then
+// the bot, at the game-over board, presses retry and the mission starts again.
+TEST_F(AutoplayerTest, AtTheGameOverBoardTheBotRetriesTheMission) {
+  director().settings().setInt("Help", 1);
+  director().settings().setString("missionselect", "1");
+  eng::Ref<eng::Scene> lost = GameStartScene::createScene();  // held: it outlives its replacement
+  director().runWithScene(lost);
+  GameStartScene* battle = battleOf(lost.get());
+  ASSERT_TRUE(battle);
+  while (battle->state().heroHealth > 0 && director().frame() < 30000) {
+    if (battle->state().battleStarted == 1 && battle->hero() && battle->hero()->state() == 3) {
+      director().touches().queue(eng::TouchPhase::Began, 3, {400, 500});
+      director().touches().queue(eng::TouchPhase::Ended, 3, {400, 1100});  // in the top band: no cover
+    }
+    director().stepFrame();
+  }
+  ASSERT_LE(battle->state().heroHealth, 0) << "the hero never fell";
+  while (!screen_view::shown(*lost, "retryButton") && director().frame() < 40000) director().stepFrame();
+  ASSERT_TRUE(screen_view::shown(*lost, "retryButton"));
+
+  const eng::Rect retry = screen_view::worldBox(*screen_view::shown(*lost, "retryButton"));
+  Autoplayer bot(director(), true);
+  const size_t before = touches().size();
+  for (int i = 0; i < 600 && director().runningScene() == lost.get(); ++i) {
+    ASSERT_TRUE(bot.beforeFrame());
+    director().stepFrame();
+  }
+  ASSERT_NE(director().runningScene(), lost.get()) << "a new attempt";
+  GameStartScene* again = battleOf(director().runningScene());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->state().missionIndex, 0);
+  EXPECT_EQ(again->state().heroHealth, 100);
+  ASSERT_GE(touches().size(), before + 2);
+  EXPECT_TRUE(retry.containsPoint(touches()[before].at)) << "the press was on the retry button";
+  EXPECT_EQ(bot.status(), 0);
 }
 
 SDL_Window* window() {

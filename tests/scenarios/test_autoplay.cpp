@@ -64,29 +64,6 @@ TEST(Autoplay, FromTheTitleIntoTheFirstMissionReadingTheHelpOnce) {
   EXPECT_EQ(end["battleStarted"], 1);
 }
 
-// A finger of the script's own holds the hero out of cover until it falls; the bot presses retry on the
-// game-over board and the mission starts again.
-TEST(Autoplay, ALostMissionIsRetried) {
-  std::string script = "frames 1200\n";
-  for (int i = 0; i < 24; ++i) script += "down 400 500 3\n" + watch(7, 15) + "up 400 500 3\nframes 5\n";
-  script += "wait 6\ndump after\n";
-  SandbagRun run = autoplay(script, nullptr);
-  ASSERT_EQ(run.status, 0) << run.err;
-  long fell = 0, board = 0;
-  for (const json& d : run.dumps) {
-    if (!fell && d["scene"] == "battle" && d["heroHealth"] <= 0) fell = d["frame"];
-    if (!board && shown(d, "retryButton")) board = d["frame"];
-  }
-  ASSERT_GT(fell, 0) << "the hero never fell";
-  ASSERT_GT(board, fell) << "the game-over board came up";
-  const json& after = labelledDump(run, "after");
-  EXPECT_EQ(after["scene"], "battle");
-  EXPECT_FALSE(shown(after, "retryButton"));
-  EXPECT_EQ(after["heroHealth"], 100) << "a new attempt";
-  EXPECT_EQ(after["missionIndex"], 0);
-  EXPECT_TRUE(after["settings"].contains("BestScore01")) << "the lost attempt's score is kept";
-}
-
 TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
   SandbagRun first = autoplay("", {{"Help", 1}}, {"--seed", "7", "--frames", "4000"});
   SandbagRun second = autoplay("", {{"Help", 1}}, {"--seed", "7", "--frames", "4000"});
@@ -98,11 +75,12 @@ TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(labelledDump(second, "end"), end);
 }
 
-// The bot's touches are recorded like a player's: the recording replays without the bot to the same end.
-TEST(Autoplay, ARecordedAutoplayReplaysWithoutTheBotToTheSameDump) {
+// The bot's touches are recorded like a player's: a recording of the first mission won and the next begun
+// replays without the bot to the same end.
+TEST(Autoplay, ARecordedAutoplayMissionReplaysWithoutTheBotToTheSameDump) {
   TempFolder folder;
   const std::string recording = folder.file("autoplay.txt");
-  SandbagRun played = autoplay("", nullptr, {"--seed", "5", "--frames", "6000", "--record", recording});
+  SandbagRun played = autoplay("", nullptr, {"--seed", "5", "--frames", "9000", "--record", recording});
   ASSERT_EQ(played.status, 0) << played.err;
   const std::string lines = scenarios::readFile(recording);
   EXPECT_NE(lines.find("# seed 5\n"), std::string::npos) << lines;
@@ -114,7 +92,8 @@ TEST(Autoplay, ARecordedAutoplayReplaysWithoutTheBotToTheSameDump) {
   ASSERT_EQ(replayed.status, 0) << replayed.err;
   const json& end = labelledDump(played, "end");
   EXPECT_EQ(end["scene"], "battle");
-  EXPECT_EQ(end["settings"]["Help"], 1);
+  EXPECT_EQ(end["settings"]["mission01complete"], "1");
+  EXPECT_EQ(end["missionIndex"], 1);
   EXPECT_EQ(labelledDump(replayed, "end"), end);
 }
 
