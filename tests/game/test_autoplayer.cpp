@@ -21,6 +21,7 @@
 #include "engine/run/frame_feed.h"
 #include "engine/run/script_runner.h"
 #include "engine/run/window_loop.h"
+#include "tests/engine/allocation_counter.h"
 
 namespace {
 
@@ -153,6 +154,33 @@ TEST_F(AutoplayerTest, AtTheGameOverBoardTheBotRetriesTheMission) {
   ASSERT_GE(touches().size(), before + 2);
   EXPECT_TRUE(retry.containsPoint(touches()[before].at)) << "the press was on the retry button";
   EXPECT_EQ(bot.status(), 0);
+}
+
+// Once the fight runs, the bot looks and plays without taking memory, frame after frame.
+TEST_F(AutoplayerTest, PlayingABattleTakesNoMemoryFrameByFrame) {
+  director().setInputObserver(nullptr);  // the log keeps every touch
+  director().settings().setInt("Help", 1);
+  director().settings().setString("missionselect", "1");
+  director().runWithScene(GameStartScene::createScene());
+  GameStartScene* battle = battleOf(director().runningScene());
+  ASSERT_TRUE(battle);
+  Autoplayer bot(director(), true);
+  long botTook = 0;
+  auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      const long before = allocationCount();
+      bot.beforeFrame();
+      botTook += allocationCount() - before;
+      director().stepFrame();
+    }
+  };
+  play(1500);
+  ASSERT_EQ(battle->state().battleStarted, 1);
+  const int left = battle->state().enemiesLeft;
+  botTook = 0;
+  play(1500);
+  EXPECT_EQ(botTook, 0);
+  EXPECT_LT(battle->state().enemiesLeft, left) << "the bot fought meanwhile";
 }
 
 SDL_Window* window() {
