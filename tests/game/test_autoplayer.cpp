@@ -114,6 +114,37 @@ TEST_F(AutoplayerTest, ThePlayerTakingOverLiftsTheBotsFingerAndStopsIt) {
   EXPECT_FALSE(bot.playing());
 }
 
+// The mission the bot picks is the first open one not yet won (no badge on it); with every one won, mission 1.
+TEST_F(AutoplayerTest, TheBotChoosesTheNextMissionToWin) {
+  struct Case {
+    const char* name;
+    std::vector<int> won;
+    const char* chosen;
+  };
+  const Case cases[] = {
+      {"a fresh installation", {}, "1"},
+      {"two won", {1, 2}, "3"},
+      {"five won", {1, 2, 3, 4, 5}, "6"},
+      {"all won", {1, 2, 3, 4, 5, 6}, "1"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    eng::SettingsStore& store = director().settings();
+    for (int m : c.won) {
+      if (m < 6) store.setString("mission0" + std::to_string(m) + "complete", "1");
+      store.setString("mission0" + std::to_string(m) + "onemissrate", "1");
+    }
+    startTitle();
+    Autoplayer bot(director(), true);
+    for (int i = 0; i < 900 && store.getString("missionselect", "").empty(); ++i) {
+      bot.beforeFrame();
+      director().stepFrame();
+    }
+    EXPECT_EQ(store.getString("missionselect", ""), c.chosen) << c.name;
+  }
+}
+
 GameStartScene* battleOf(eng::Scene* scene) {
   if (!scene || scene->children().empty()) return nullptr;
   return dynamic_cast<GameStartScene*>(scene->children().front().get());
