@@ -84,6 +84,9 @@ bool ScriptRunner::beforeFrame() {
       case ScriptCommand::Kind::Back:
         director_.keyPressed(Key::Back);
         break;
+      case ScriptCommand::Kind::Hook:
+        director_.scriptHook(c.text, c.value);
+        break;
       case ScriptCommand::Kind::Quit:
         next_ = commands_.size();
         return false;
