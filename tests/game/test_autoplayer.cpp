@@ -214,6 +214,35 @@ TEST_F(AutoplayerTest, PlayingABattleTakesNoMemoryFrameByFrame) {
   EXPECT_LT(battle->state().enemiesLeft, left) << "the bot fought meanwhile";
 }
 
+// Mission 6 won, its ending closed: back on the title the whole game has been played. Headless the run ends
+// there; the attract mode starts again from mission 1.
+TEST_F(AutoplayerTest, TheLastEndingLeadsToTheTitleWhereTheRunEndsOrPlaysOn) {
+  for (const bool endWhenPlayed : {true, false}) {
+    TearDown();
+    SetUp();
+    eng::SettingsStore& store = director().settings();
+    store.setInt("Help", 1);
+    for (int m = 1; m <= 5; ++m) {
+      store.setString("mission0" + std::to_string(m) + "complete", "1");
+      store.setString("mission0" + std::to_string(m) + "nomissrate", "1");
+    }
+    store.setString("missionselect", "6");
+    director().runWithScene(GameStartScene::createScene());
+    Autoplayer bot(director(), endWhenPlayed);
+    bool going = true;
+    while (going && director().frame() < 20000 && !(bot.gamePlayed() && store.getString("missionselect", "") == "1")) {
+      going = bot.beforeFrame();
+      director().stepFrame();
+    }
+    EXPECT_TRUE(bot.gamePlayed()) << endWhenPlayed;
+    EXPECT_EQ(bot.status(), 0) << bot.error();
+    EXPECT_EQ(director().runningScene()->name(), "title") << endWhenPlayed;
+    EXPECT_EQ(store.getString("mission06nomissrate", ""), "1") << "mission 6 was won";
+    EXPECT_EQ(going, !endWhenPlayed);
+    EXPECT_EQ(store.getString("missionselect", ""), endWhenPlayed ? "6" : "1") << "the attract mode plays on";
+  }
+}
+
 SDL_Window* window() {
   for (Uint32 id = 1; id < 10000; ++id)
     if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
