@@ -37,9 +37,9 @@ bool Autoplayer::beforeFrame() {
     lift();
     return true;
   }
-  const eng::Scene* scene = director_.runningScene();
+  eng::Scene* scene = director_.runningScene();
   if (!scene) return true;
-  if (scene != scene_) {
+  if (scene != scene_.get()) {
     scene_ = scene;
     sinceProgress_ = 0;
     looking_ = {};
