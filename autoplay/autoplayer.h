@@ -56,7 +56,7 @@ private:
   eng::Vec2 at_;
   std::string_view looking_;     // the button the bot is about to press (a name of static storage)
   int wait_ = 0;                 // frames before the bot may press a button
-  long sinceProgress_ = 0;       // frames since the last press, new scene or enemy down
+  long sinceProgress_ = 0;       // frames since a new button came up, a new scene or an enemy down
   int enemiesLeft_ = -1;
   bool decided_ = false;         // this battle's end board was answered
   int lossesInARow_ = 0;

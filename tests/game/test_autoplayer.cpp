@@ -92,6 +92,22 @@ TEST_F(AutoplayerTest, OnAScreenWithNothingToPressItGivesUpAfterFiveMinutes) {
   EXPECT_TRUE(touches().empty());
 }
 
+// A start button whose presses never arrive is pressed again and again, and then given up on.
+TEST_F(AutoplayerTest, AButtonThatNeverAnswersIsGivenUpOnAfterFiveMinutes) {
+  constexpr long kFiveMinutes = 5 * 60 * 60;
+  startTitle();
+  Autoplayer bot(director(), true);
+  while (bot.beforeFrame() && director().frame() < 2 * kFiveMinutes) {
+    director().touches().dropQueued();
+    director().stepFrame();
+  }
+  EXPECT_EQ(bot.status(), 1);
+  EXPECT_NE(bot.error().find("five minutes"), std::string::npos) << bot.error();
+  EXPECT_GT(director().frame(), kFiveMinutes);
+  EXPECT_LT(director().frame(), kFiveMinutes + 600) << "from the moment the start button came up";
+  EXPECT_GT(touches().size(), 100u) << "pressed again and again";
+}
+
 // Told of the player between the bot's press and its lift, the bot lifts at once and touches nothing more.
 TEST_F(AutoplayerTest, ThePlayerTakingOverLiftsTheBotsFingerAndStopsIt) {
   startTitle();
