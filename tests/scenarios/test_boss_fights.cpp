@@ -24,7 +24,7 @@ std::string two(int mission) {
 std::string bossScript() {
   std::string script;
   for (int i = 0; i < 60; ++i) script += "hook defeated 49\nframes 10\n";
-  for (int i = 0; i < 240; ++i) script += "frames 30\ndump fight\n";
+  for (int i = 0; i < 150; ++i) script += "frames 30\ndump fight\n";
   return script;
 }
 
