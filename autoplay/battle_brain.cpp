@@ -50,8 +50,8 @@ struct Stand {
 
 class Judgement {
 public:
-  Judgement(const GameStartScene& battle, const GameObjHero& hero)
-      : battle_(battle), barrels_(barrelsOf(hero.heroKind())),
+  Judgement(const GameStartScene& battle, const GameObjHero& hero, bool watchesShots)
+      : battle_(battle), watchesShots_(watchesShots), barrels_(barrelsOf(hero.heroKind())),
         heroOffsetX_(hero.parent() ? hero.parent()->positionX() : 0),
         muzzleY_(hero.positionY() + shot_offsets::kHeroMuzzleHeight) {}
 
@@ -108,6 +108,7 @@ private:
   }
 
   bool safe(float x, int warning) const {
+    if (!watchesShots_) return true;
     const float hx = heroOffsetX_ + x;
     for (const eng::Ref<GameObjBullet>& shot : battle_.enemyShots()) {
       const std::optional<Landing> landing = forecastLanding(*shot);
@@ -119,6 +120,7 @@ private:
   }
 
   const GameStartScene& battle_;
+  bool watchesShots_;
   Barrels barrels_;
   float heroOffsetX_, muzzleY_;
 };
@@ -143,7 +145,7 @@ FingerPlan BattleBrain::press(float x) {
 FingerPlan BattleBrain::decide(const GameStartScene& battle) {
   const GameObjHero* hero = battle.hero();
   if (!hero || !fightRuns(battle.state())) return lift();
-  const Judgement judge(battle, *hero);
+  const Judgement judge(battle, *hero, watchesShots_);
   switch (hero->state()) {
     case 3: {
       // Back in cover with the finger still down (after a flinch): only a new touch brings the hero out.

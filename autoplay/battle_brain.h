@@ -15,6 +15,8 @@ struct FingerPlan {
 // a shot about to burst on the hero. It draws nothing from the game's random source.
 class BattleBrain {
 public:
+  // A player who does not watch the shots (for the balance report) never ducks on purpose.
+  explicit BattleBrain(bool watchesShots = true) : watchesShots_(watchesShots) {}
   // Forgets the finger of the last frame, for a new battle.
   void reset() { last_ = {}; }
   FingerPlan decide(const GameStartScene& battle);
@@ -23,5 +25,6 @@ private:
   FingerPlan lift();
   FingerPlan press(float x);
 
+  bool watchesShots_;
   FingerPlan last_;
 };

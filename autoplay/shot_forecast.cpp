@@ -6,12 +6,6 @@
 
 namespace st = shot_tables;
 
-namespace {
-
-constexpr int kLongestFall = 600;  // frames; a shot slower than this is no worry yet
-
-}  // namespace
-
 std::optional<Landing> forecastLanding(const GameObjBullet& shot) {
   if (shot.enemyOwned() != 1 || shot.shotCode() >= st::kFirstEffectCode || shot.alive() != 1) return std::nullopt;
   const int state = shot.shotState();
@@ -30,15 +24,15 @@ std::optional<Landing> forecastLanding(const GameObjBullet& shot) {
   const st::Step* step = st::find(st::kEnemySteps, kind, code);
   const int dx = step ? step->dx : 0, dy = step ? step->dy : 0;
 
-  // Whole units a frame, tested on the height each frame starts with.
+  // Whole units a frame; each frame tests the height it starts with, after moving the shot.
   const int parentY = shot.parent() ? static_cast<int>(shot.parent()->positionY()) : 0;
-  int x = static_cast<int>(shot.positionX());
-  int y = static_cast<int>(shot.positionY()) + parentY;
-  for (int frame = 0; frame < kLongestFall; ++frame) {
-    x += dx;
-    if (y < rule->below) return Landing{parentX + static_cast<float>(x), hit_reach::burstHalfWidth(rule->state), frame + 1};
-    y += dy;
-    if (dy >= 0 && y >= rule->below) return std::nullopt;
+  const int y = static_cast<int>(shot.positionY()) + parentY;
+  int falls = 0;  // frames that start above the burst height
+  if (y >= rule->below) {
+    if (dy >= 0) return std::nullopt;
+    falls = (y - rule->below) / -dy + 1;
   }
-  return std::nullopt;
+  const int frames = falls + 1;
+  const int x = static_cast<int>(shot.positionX()) + dx * frames;
+  return Landing{parentX + static_cast<float>(x), hit_reach::burstHalfWidth(rule->state), frames};
 }

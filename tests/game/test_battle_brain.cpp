@@ -104,7 +104,7 @@ TEST_F(BattleBrainTest, WinsEachMissionWithoutAKillThatCostsOrAShotOnArmour) {
 }
 
 // Out of cover and shooting, the hero sees an enemy shot fall towards it: it ducks or steps aside, takes no
-// harm, and is back out shooting once the burst is over.
+// harm, and is back out shooting once the burst is over. A player who does not watch the shots is struck.
 TEST_F(BattleBrainTest, GetsOutOfTheWayOfAShotAboutToBurstOnTheHero) {
   struct Case {
     const char* what;
@@ -120,28 +120,35 @@ TEST_F(BattleBrainTest, GetsOutOfTheWayOfAShotAboutToBurstOnTheHero) {
       {"a boss gun shot slanting in", 17, 1, 144, 100},
       {"a boss rocket", 17, 10, 88, -50},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fresh();
-    GameStartScene& b = start(1);
-    untilBattle();
-    // The moment it is out: its first shots are still rising, its target still in the open.
-    playUntil(b, 600, [&] { return b.hero()->state() == 5; });
-    ASSERT_EQ(b.hero()->state(), 5);
+  for (const Case& c : cases)
+    for (bool watches : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (watches ? "" : ", not watched"));
+      fresh();
+      brain_ = BattleBrain(watches);
+      GameStartScene& b = start(1);
+      untilBattle();
+      // The moment it is out: its first shots are still rising, its target still in the open.
+      playUntil(b, 600, [&] { return b.hero()->state() == 5; });
+      ASSERT_EQ(b.hero()->state(), 5);
 
-    b.NPCAddBullet(c.kind, 0, 0, c.code, b.hero()->positionX() + c.fromHero, c.height);
-    const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
-    bool burst = false;
-    playUntil(b, 120, [&] {
-      if (shot->hitReady() == 1) burst = true;
-      return burst && shot->hitReady() == 0;  // over (the pool may hand the shot out again at once)
-    });
-    EXPECT_TRUE(burst);
-    EXPECT_EQ(b.state().heroHealth, 100);
-    EXPECT_EQ(b.state().missTally, 0);
-    playUntil(b, 600, [&] { return b.hero()->state() == 5; });
-    EXPECT_EQ(b.hero()->state(), 5) << "out shooting again";
-  }
+      b.NPCAddBullet(c.kind, 0, 0, c.code, b.hero()->positionX() + c.fromHero, c.height);
+      const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
+      bool burst = false;
+      playUntil(b, 120, [&] {
+        if (shot->hitReady() == 1) burst = true;
+        return burst && shot->hitReady() == 0;  // over (the pool may hand the shot out again at once)
+      });
+      EXPECT_TRUE(burst);
+      if (!watches) {
+        EXPECT_LT(b.state().heroHealth, 100);
+        EXPECT_EQ(b.state().missTally, -1);
+        continue;
+      }
+      EXPECT_EQ(b.state().heroHealth, 100);
+      EXPECT_EQ(b.state().missTally, 0);
+      playUntil(b, 600, [&] { return b.hero()->state() == 5; });
+      EXPECT_EQ(b.hero()->state(), 5) << "out shooting again";
+    }
 }
 
 }  // namespace
