@@ -15,7 +15,7 @@ constexpr int kFinger = 0;             // the bot's one finger: the id a mouse h
 constexpr int kReaction = 30;          // frames a player looks at a button that just came up before pressing it
 constexpr int kPatience = 40;          // frames before pressing again when a press changed nothing
 constexpr int kReading = 90;           // frames spent on each help page
-constexpr long kStallFrames = 5 * 60 * 60;  // five minutes without a press, a new scene or an enemy down
+constexpr long kStallFrames = 5 * 60 * 60;  // five minutes without a new button, a new scene or an enemy down
 constexpr int kMaxLossesInARow = 10;
 
 constexpr std::array<std::string_view, 6> kMissionButtons = {"missionButton1", "missionButton2", "missionButton3",
@@ -37,9 +37,9 @@ bool Autoplayer::beforeFrame() {
     lift();
     return true;
   }
-  const eng::Scene* scene = director_.runningScene();
+  eng::Scene* scene = director_.runningScene();
   if (!scene) return true;
-  if (scene != scene_) {
+  if (scene != scene_.get()) {
     scene_ = scene;
     sinceProgress_ = 0;
     looking_ = {};
@@ -160,6 +160,7 @@ Autoplayer::Press Autoplayer::press(const eng::Node& root, std::string_view name
   if (looking_ != name) {
     looking_ = name;
     wait_ = look;
+    sinceProgress_ = 0;  // something new came up; pressing the same button again and again is no progress
   }
   if (wait_ > 0) {
     --wait_;
@@ -168,7 +169,6 @@ Autoplayer::Press Autoplayer::press(const eng::Node& root, std::string_view name
   touchDown(screen_view::centre(screen_view::worldBox(*button)));
   tapping_ = true;
   wait_ = kPatience;
-  sinceProgress_ = 0;
   return Press::Pressed;
 }
 

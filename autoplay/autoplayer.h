@@ -4,11 +4,12 @@
 
 #include "autoplay/battle_brain.h"
 #include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
 #include "engine/run/frame_feed.h"
 
 namespace eng {
 class Director;
-class Node;
 }
 class GameHomeScene;
 class GameStartScene;
@@ -49,13 +50,13 @@ private:
   eng::Director& director_;
   BattleBrain brain_;
   const bool endWhenPlayed_;
-  const void* scene_ = nullptr;  // the scene looked at last frame
+  eng::Ref<eng::Scene> scene_;  // the scene looked at last frame, held so a new one never shares its address
   bool down_ = false;
   bool tapping_ = false;         // the finger is down for a button: it lifts next frame
   eng::Vec2 at_;
   std::string_view looking_;     // the button the bot is about to press (a name of static storage)
   int wait_ = 0;                 // frames before the bot may press a button
-  long sinceProgress_ = 0;       // frames since the last press, new scene or enemy down
+  long sinceProgress_ = 0;       // frames since a new button came up, a new scene or an enemy down
   int enemiesLeft_ = -1;
   bool decided_ = false;         // this battle's end board was answered
   int lossesInARow_ = 0;

@@ -92,6 +92,22 @@ TEST_F(AutoplayerTest, OnAScreenWithNothingToPressItGivesUpAfterFiveMinutes) {
   EXPECT_TRUE(touches().empty());
 }
 
+// A start button whose presses never arrive is pressed again and again, and then given up on.
+TEST_F(AutoplayerTest, AButtonThatNeverAnswersIsGivenUpOnAfterFiveMinutes) {
+  constexpr long kFiveMinutes = 5 * 60 * 60;
+  startTitle();
+  Autoplayer bot(director(), true);
+  while (bot.beforeFrame() && director().frame() < 2 * kFiveMinutes) {
+    director().touches().dropQueued();
+    director().stepFrame();
+  }
+  EXPECT_EQ(bot.status(), 1);
+  EXPECT_NE(bot.error().find("five minutes"), std::string::npos) << bot.error();
+  EXPECT_GT(director().frame(), kFiveMinutes);
+  EXPECT_LT(director().frame(), kFiveMinutes + 600) << "from the moment the start button came up";
+  EXPECT_GT(touches().size(), 100u) << "pressed again and again";
+}
+
 // Told of the player between the bot's press and its lift, the bot lifts at once and touches nothing more.
 TEST_F(AutoplayerTest, ThePlayerTakingOverLiftsTheBotsFingerAndStopsIt) {
   startTitle();
@@ -112,6 +128,37 @@ TEST_F(AutoplayerTest, ThePlayerTakingOverLiftsTheBotsFingerAndStopsIt) {
   EXPECT_EQ(eng::runHeadless(director(), &bot, director().frame() + 600), 0);
   EXPECT_EQ(touches().size(), 2u);
   EXPECT_FALSE(bot.playing());
+}
+
+// The mission the bot picks is the first open one not yet won (no badge on it); with every one won, mission 1.
+TEST_F(AutoplayerTest, TheBotChoosesTheNextMissionToWin) {
+  struct Case {
+    const char* name;
+    std::vector<int> won;
+    const char* chosen;
+  };
+  const Case cases[] = {
+      {"a fresh installation", {}, "1"},
+      {"two won", {1, 2}, "3"},
+      {"five won", {1, 2, 3, 4, 5}, "6"},
+      {"all won", {1, 2, 3, 4, 5, 6}, "1"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    eng::SettingsStore& store = director().settings();
+    for (int m : c.won) {
+      if (m < 6) store.setString("mission0" + std::to_string(m) + "complete", "1");
+      store.setString("mission0" + std::to_string(m) + "onemissrate", "1");
+    }
+    startTitle();
+    Autoplayer bot(director(), true);
+    for (int i = 0; i < 900 && store.getString("missionselect", "").empty(); ++i) {
+      bot.beforeFrame();
+      director().stepFrame();
+    }
+    EXPECT_EQ(store.getString("missionselect", ""), c.chosen) << c.name;
+  }
 }
 
 GameStartScene* battleOf(eng::Scene* scene) {
@@ -181,6 +228,35 @@ TEST_F(AutoplayerTest, PlayingABattleTakesNoMemoryFrameByFrame) {
   play(1500);
   EXPECT_EQ(botTook, 0);
   EXPECT_LT(battle->state().enemiesLeft, left) << "the bot fought meanwhile";
+}
+
+// Mission 6 won, its ending closed: back on the title the whole game has been played. Headless the run ends
+// there; the attract mode starts again from mission 1.
+TEST_F(AutoplayerTest, TheLastEndingLeadsToTheTitleWhereTheRunEndsOrPlaysOn) {
+  for (const bool endWhenPlayed : {true, false}) {
+    TearDown();
+    SetUp();
+    eng::SettingsStore& store = director().settings();
+    store.setInt("Help", 1);
+    for (int m = 1; m <= 5; ++m) {
+      store.setString("mission0" + std::to_string(m) + "complete", "1");
+      store.setString("mission0" + std::to_string(m) + "nomissrate", "1");
+    }
+    store.setString("missionselect", "6");
+    director().runWithScene(GameStartScene::createScene());
+    Autoplayer bot(director(), endWhenPlayed);
+    bool going = true;
+    while (going && director().frame() < 20000 && !(bot.gamePlayed() && store.getString("missionselect", "") == "1")) {
+      going = bot.beforeFrame();
+      director().stepFrame();
+    }
+    EXPECT_TRUE(bot.gamePlayed()) << endWhenPlayed;
+    EXPECT_EQ(bot.status(), 0) << bot.error();
+    EXPECT_EQ(director().runningScene()->name(), "title") << endWhenPlayed;
+    EXPECT_EQ(store.getString("mission06nomissrate", ""), "1") << "mission 6 was won";
+    EXPECT_EQ(going, !endWhenPlayed);
+    EXPECT_EQ(store.getString("missionselect", ""), endWhenPlayed ? "6" : "1") << "the attract mode plays on";
+  }
 }
 
 SDL_Window* window() {
