@@ -162,27 +162,23 @@ FingerPlan BattleBrain::press(float x) {
 FingerPlan BattleBrain::decide(const GameStartScene& battle) {
   const GameObjHero* hero = battle.hero();
   if (!hero || !fightRuns(battle.state())) return lift();
+  const short state = hero->state();
+  // Leaving cover cannot be struck; where to stand is judged once out. Any other state (a flinch, the end)
+  // takes no finger.
+  if (state == 4) return last_.down ? last_ : lift();
+  if (state != 3 && state != 5) return lift();
+  // Back in cover with the finger still down (after a flinch), or out without it: only a new touch counts.
+  if ((state == 3) == last_.down) return lift();
+
   const Judgement judge(battle, *hero, watchesShots_);
-  switch (hero->state()) {
-    case 3: {
-      // Back in cover with the finger still down (after a flinch): only a new touch brings the hero out.
-      if (last_.down) return lift();
-      const std::optional<float> place = judge.bestPlace(hero->positionX(), kRiseWarning);
-      return place ? press(*place) : lift();
-    }
-    case 4:
-      // Leaving cover cannot be struck; where to stand is judged once out.
-      return last_.down ? last_ : lift();
-    case 5: {
-      if (!last_.down) return lift();
-      const float here = last_.at.x;
-      const Stand stay = judge.at(here, kStayWarning);
-      const std::optional<float> place = judge.bestPlace(here, kStayWarning);
-      if (!place) return lift();
-      if (stay.allowed && judge.at(*place, kStayWarning).worth <= stay.worth) return press(here);
-      return press(*place);
-    }
-    default:
-      return lift();
+  if (state == 3) {
+    const std::optional<float> place = judge.bestPlace(hero->positionX(), kRiseWarning);
+    return place ? press(*place) : lift();
   }
+  const float here = last_.at.x;
+  const Stand stay = judge.at(here, kStayWarning);
+  const std::optional<float> place = judge.bestPlace(here, kStayWarning);
+  if (!place) return lift();
+  if (stay.allowed && judge.at(*place, kStayWarning).worth <= stay.worth) return press(here);
+  return press(*place);
 }
