@@ -59,7 +59,7 @@ struct Sighting {
 // The field as a player takes it in once a frame, and where the finger may go on it.
 class Judgement {
 public:
-  Judgement(const GameStartScene& battle, const GameObjHero& hero, bool watchesShots)
+  Judgement(const GameStartScene& battle, const GameObjHero& hero, const ShotSightings& sightings, int reaction)
       : barrels_(barrelsOf(hero.heroKind())), heroOffsetX_(hero.parent() ? hero.parent()->positionX() : 0) {
     const float muzzleY = hero.positionY() + shot_offsets::kHeroMuzzleHeight;
     for (const eng::Ref<GameObjEnemy>& e : battle.enemies()) {
@@ -67,8 +67,9 @@ public:
       if (aim == Aim::Pass || enemies_ == sightings_.size()) continue;
       sightings_[enemies_++] = {aim, e->positionX(), ledX(*e, muzzleY), e->hitLock() == 1};
     }
-    if (!watchesShots) return;
+    if (reaction == BattleBrain::kNeverWatches) return;
     for (const eng::Ref<GameObjBullet>& shot : battle.enemyShots()) {
+      if (sightings.framesInSight(*shot) < reaction) continue;
       const std::optional<Landing> landing = forecastLanding(*shot);
       if (landing && shots_ < landings_.size()) landings_[shots_++] = *landing;
     }
@@ -162,6 +163,7 @@ FingerPlan BattleBrain::press(float x) {
 FingerPlan BattleBrain::decide(const GameStartScene& battle) {
   const GameObjHero* hero = battle.hero();
   if (!hero || !fightRuns(battle.state())) return lift();
+  sightings_.look(battle.enemyShots());
   const short state = hero->state();
   // Leaving cover cannot be struck; where to stand is judged once out. Any other state (a flinch, the end)
   // takes no finger.
@@ -170,7 +172,7 @@ FingerPlan BattleBrain::decide(const GameStartScene& battle) {
   // Back in cover with the finger still down (after a flinch), or out without it: only a new touch counts.
   if ((state == 3) == last_.down) return lift();
 
-  const Judgement judge(battle, *hero, watchesShots_);
+  const Judgement judge(battle, *hero, sightings_, reactionFrames_);
   if (state == 3) {
     const std::optional<float> place = judge.bestPlace(hero->positionX(), kRiseWarning);
     return place ? press(*place) : lift();
