@@ -84,11 +84,15 @@ TEST_F(BattleBrainTest, WinsEachMissionWithoutAKillThatCostsOrAShotOnArmour) {
     GameStartScene& b = start(mission);
     untilBattle();
     int armourHits = 0;
-    playUntil(b, 60 * 60 * 4, [&] {
+    auto listen = [&] {
+      ASSERT_FALSE(director().sound().state(false).contains("playedDropped"));
       for (const std::string& s : playedSounds()) armourHits += s == enemy_kinds::kArmourSound ? 1 : 0;
       director().sound().state(true);
-      return awards_.size() == 50 || b.state().heroHealth <= 0;
-    });
+    };
+    for (int second = 0; second < 60 * 4 && awards_.size() < 50 && b.state().heroHealth > 0; ++second) {
+      playUntil(b, 60, [&] { return awards_.size() == 50; });
+      listen();
+    }
 
     ASSERT_EQ(awards_.size(), 50u);
     EXPECT_GT(b.state().heroHealth, 0);
@@ -104,7 +108,8 @@ TEST_F(BattleBrainTest, WinsEachMissionWithoutAKillThatCostsOrAShotOnArmour) {
 }
 
 // Out of cover and shooting, the hero sees an enemy shot fall towards it: it ducks or steps aside, takes no
-// harm, and is back out shooting once the burst is over. A player who does not watch the shots is struck.
+// harm, and is back out shooting once the burst is over. A player who does not watch the shots is struck, and
+// so is a slow one: each of these shots bursts within half a second of its firing.
 TEST_F(BattleBrainTest, GetsOutOfTheWayOfAShotAboutToBurstOnTheHero) {
   struct Case {
     const char* what;
@@ -120,11 +125,17 @@ TEST_F(BattleBrainTest, GetsOutOfTheWayOfAShotAboutToBurstOnTheHero) {
       {"a boss gun shot slanting in", 17, 1, 144, 100},
       {"a boss rocket", 17, 10, 88, -50},
   };
+  struct Player {
+    const char* what;
+    int reaction;
+  };
+  const std::vector<Player> players = {{"a good player", 0}, {"a slow one", 30}, {"a careless one", -1}};
   for (const Case& c : cases)
-    for (bool watches : {true, false}) {
-      SCOPED_TRACE(std::string(c.what) + (watches ? "" : ", not watched"));
+    for (const Player& p : players) {
+      SCOPED_TRACE(std::string(c.what) + ", " + p.what);
       fresh();
-      brain_ = BattleBrain(watches);
+      brain_ = BattleBrain(p.reaction);
+      const bool watches = p.reaction == 0;
       GameStartScene& b = start(1);
       untilBattle();
       // The moment it is out: its first shots are still rising, its target still in the open.
