@@ -102,7 +102,9 @@ TEST_F(BattleBrainTest, WinsEachMissionWithoutAKillThatCostsOrAShotOnArmour) {
       EXPECT_NE(d.award.kind, score_table::Award::Kind::Penalty) << "kind " << d.kind;
       EXPECT_GE(d.award.points, 0) << "kind " << d.kind;
     }
-    if (mission > 1) EXPECT_TRUE(kindsMet.count(11 + mission)) << "its boss fell";
+    if (mission > 1) {
+      EXPECT_TRUE(kindsMet.count(11 + mission)) << "its boss fell";
+    }
   }
   for (int kind : {6, 10, 11}) EXPECT_TRUE(kindsMet.count(kind)) << "kind " << kind << " was met";
 }

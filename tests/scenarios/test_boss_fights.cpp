@@ -67,7 +67,9 @@ TEST(BossFights, TheBotBeatsEachBossAndEachMissionIsWonAndStored) {
     EXPECT_TRUE(f.bossDown);
     EXPECT_TRUE(f.won);
     EXPECT_FALSE(f.heroFell);
-    if (mission < 6) EXPECT_EQ(stored.value("mission" + two(mission) + "complete", ""), "1");
+    if (mission < 6) {
+      EXPECT_EQ(stored.value("mission" + two(mission) + "complete", ""), "1");
+    }
     EXPECT_GT(stored.value("BestScore" + two(mission), 0), 0);
     int ranks = 0;
     for (const char* rank : {"nomissrate", "onemissrate", "twomissrate", "threemissrate", "manymissrate"})
