@@ -74,6 +74,8 @@ TEST_F(MonkeyInvariantTest, EachFaultIsNamed) {
          b.heroShots().back()->removeFromParent(true);
        },
        "not on the field"},
+      {"the field taken out of the running tree without leaving it",
+       [](GameStartScene& b, eng::Ref<eng::Node>&) { b.levelRoot()->onExit(); }, "does not run while its parent does"},
       {"a touch listener left on a node outside the scene",
        [](GameStartScene&, eng::Ref<eng::Node>& orphan) {
          orphan = eng::Node::create();

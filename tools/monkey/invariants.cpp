@@ -21,6 +21,21 @@ bool inTree(const eng::Node* node, const eng::Node* root) {
   return false;
 }
 
+// Every child knows its parent and runs with it.
+std::string checkTree(const eng::Node& node) {
+  for (const eng::Ref<eng::Node>& child : node.children()) {
+    if (!child) return "a node holds an empty child";
+    if (child->parent() != &node) return "a child of " + (node.name().empty() ? std::string("a node") : node.name()) +
+                                        " names another parent";
+    if (child->isRunning() != node.isRunning())
+      return "the node " + (child->name().empty() ? std::string("under ") + node.name() : child->name()) +
+             (child->isRunning() ? " runs while its parent does not" : " does not run while its parent does");
+    std::string broken = checkTree(*child);
+    if (!broken.empty()) return broken;
+  }
+  return {};
+}
+
 bool flag(int v) { return v == 0 || v == 1; }
 
 template <size_t N>
@@ -133,6 +148,11 @@ std::string checkBattle(const GameStartScene& battle) {
 
 std::string checkEngine(eng::Director& director) {
   const eng::Scene* scene = director.runningScene();
+  if (scene && !scene->isRunning()) return "the running scene is not running";
+  if (scene) {
+    std::string broken = checkTree(*scene);
+    if (!broken.empty()) return broken;
+  }
   for (const eng::TouchDispatcher::Entry& e : director.touches().listeners())
     if (!inTree(e.node, scene)) return "the touch dispatcher holds a listener of a node outside the running scene";
   for (const eng::Armature* a : director.playingArmatures())

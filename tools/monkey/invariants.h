@@ -13,7 +13,8 @@ class Director;
 // broken invariant as a sentence, or an empty string.
 namespace invariants {
 
-// The engine's own: the touch dispatcher's listeners and the playing armatures all belong to the running scene.
+// The engine's own: the scene graph is whole and running, and the touch dispatcher's listeners and the playing
+// armatures all belong to the running scene.
 std::string checkEngine(eng::Director& director);
 // The running scene's own: the title's or the battle's state and lists.
 std::string checkScene(eng::Director& director);
