@@ -108,7 +108,7 @@ bool Monkey::hunt() {
         target = e.get();
     if (!target) return wait(between(10, 60));
     const eng::Vec2 at{battle->levelRoot()->nodeToWorldTransform().apply(target->position()).x, float(between(200, 800))};
-    if (!touch(eng::TouchPhase::Began, 0, at, between(8, 40)) || !touch(eng::TouchPhase::Ended, 0, at, between(3, 30)))
+    if (!touch(eng::TouchPhase::Began, 0, at, between(6, 20)) || !touch(eng::TouchPhase::Ended, 0, at, between(10, 40)))
       return false;
   }
   return true;
