@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "  --seed N        the run's seed (default 1); the same seed plays the same run\n"
     "  --events N      how many random events (default 10000)\n"
     "  --assets DIR    the generated assets (default: the build's)\n"
-    "  --fresh         start as a new install; without it every mission is open and the help was seen\n"
+    "  --fresh         start as a new install; without it every mission is open\n"
     "  --draw-every N  draw every Nth frame offscreen (default 0: never)\n";
 
 bool number(const char* text, long& out) {

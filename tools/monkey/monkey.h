@@ -16,8 +16,8 @@ class Renderer;
 class SandbagApp;
 
 // A player with no idea of the game: taps, drags, several fingers, the pause button and the back key, trips to
-// the background and long waits, and sometimes a finger held on an enemy so that missions end both ways. The
-// same seed gives the same run. After every frame the invariants are checked.
+// the background and long waits, and in a fight taps where the enemies stand, so that missions end both ways.
+// The same seed gives the same run. After every frame the invariants are checked.
 class Monkey {
 public:
   Monkey(eng::Director& director, SandbagApp& app, uint32_t seed, eng::Renderer* renderer, int drawEvery);
