@@ -28,6 +28,8 @@ constexpr const char* kUsage =
     "  --fresh         start as a new install; without it every mission is open\n"
     "  --draw-every N  draw every Nth frame offscreen (default 0: never)\n";
 
+constexpr long kProgressEvents = 50000;
+
 bool number(const char* text, long& out) {
   const char* end = text + std::strlen(text);
   auto [ptr, ec] = std::from_chars(text, end, out);
@@ -90,9 +92,17 @@ int main(int argc, char** argv) {
   Monkey monkey(director, app, uint32_t(seed), renderer.get(), int(drawEvery));
   const auto started = std::chrono::steady_clock::now();
   long done = 0;
-  for (; done < events; ++done)
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  for (; done < events; ++done) {
     if (!monkey.event(done + 1)) break;
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // A long run says how far it has come.
+    if ((done + 1) % kProgressEvents == 0) {
+      std::printf("sandbag_monkey: seed %ld: %ld events, %ld frames in %.0f s\n", seed, done + 1, monkey.frames(),
+                  elapsed());
+      std::fflush(stdout);
+    }
+  }
+  const double seconds = elapsed();
   director.setRenderer(nullptr);
   if (!monkey.failure().empty()) {
     std::fprintf(stderr, "sandbag_monkey: seed %ld, %s\n", seed, monkey.failure().c_str());
