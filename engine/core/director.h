@@ -100,6 +100,7 @@ public:
   // Armature nodes register while they are in the running scene so that they advance once a frame.
   void addPlayingArmature(class Armature* armature);
   void removePlayingArmature(class Armature* armature);
+  const std::vector<class Armature*>& playingArmatures() const { return armaturesPlaying_; }
   // Where the frame stands for a movement played now: whether this frame's armature step has begun (between
   // frames: the last one's), and whether it is under way.
   bool armaturesAdvanced() const { return armaturesAdvanced_; }

@@ -165,6 +165,7 @@ TEST_F(BattleEnemyTest, TheLastHealthGoneStartsTheFailureAndTheGameOverBoardCome
   }
   EXPECT_EQ(b.state().missionLive, 0);
   EXPECT_LE(b.state().heroHealth, 0);
+  EXPECT_EQ(b.state().heroHealth, 0) << "the fourth burst takes 32 of the 4 left, and health stops at nothing";
   EXPECT_EQ(b.state().missTally, -3) << "the last hit is no miss: it ends the mission";
   ASSERT_NE(named("gameOverShade"), nullptr);
   EXPECT_TRUE(named("gameOverShade")->isVisible());
