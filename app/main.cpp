@@ -15,6 +15,7 @@
 #include "engine/io/read_file.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "engine/render/texture.h"
 #include "engine/run/frame_feed.h"
 #include "engine/run/input_recorder.h"
 #include "engine/run/script.h"
@@ -121,6 +122,8 @@ int run(const CommandLine& options, const char* argv0) {
   eng::Director director(std::move(services));
   recorder = startRecording(options.record, seed, director);
 
+  // Nothing draws headless but a screenshot, which decodes what it shows again.
+  if (options.headless) director.textures().setKeepsPixels(false);
   SandbagApp app;
   director.onKey = [&director](eng::Key key) {
     eng::PlatformHooks& platform = director.platform();

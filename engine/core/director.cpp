@@ -67,6 +67,13 @@ void Director::runWithScene(Ref<Scene> scene) {
 
 void Director::replaceScene(Ref<Scene> scene) { next_ = std::move(scene); }
 
+long Director::beginAssetPeriod() {
+  ++assetPeriod_;
+  textures_->setPeriod(assetPeriod_);
+  armatureData_->setPeriod(assetPeriod_);
+  return assetPeriod_;
+}
+
 void Director::stopAnimation() {
   animating_ = false;
   if (observer_) observer_->animationChanged(false);
@@ -103,6 +110,10 @@ void Director::stepFrame(bool draw) {
     }
     old = nullptr;  // destroyed here, with every node and pending timer of it
     running_->onEnter();
+    // Armatures first: their data holds pictures.
+    const long period = running_->assetPeriod();
+    armatureData_->dropUnused(period);
+    textures_->dropUnused(period);
   }
   if (draw && renderer_) drawScene(*renderer_);
 }

@@ -95,6 +95,9 @@ public:
   SettingsStore& settings() { return *services_.settings; }
   Random& random() { return *services_.random; }
   TextureCache& textures() { return *textures_; }
+  // A new scene is being made: what the caches are asked for from now on is its own. A change of scene lets
+  // go of the pictures and armatures only the scenes before it asked for that no node holds any more.
+  long beginAssetPeriod();
   ArmatureDataCache& armatures() { return *armatureData_; }
 
   // Armature nodes register while they are in the running scene so that they advance once a frame.
@@ -121,6 +124,7 @@ private:
   int armatureIterating_ = 0;
   bool armaturesAdvanced_ = true;  // nothing is left to advance before the first frame
   long frame_ = 0;
+  long assetPeriod_ = 0;
   bool animating_ = true;
   InputObserver* observer_ = nullptr;
 };

@@ -72,7 +72,10 @@ SDL_Surface* Texture::surface() const {
 }
 
 Ref<Texture> TextureCache::load(const std::string& fullPath) {
-  if (auto it = textures_.find(fullPath); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(fullPath); it != textures_.end()) {
+    it->second.asked = period_;
+    return it->second.texture;
+  }
   if (failed_.count(fullPath)) return nullptr;
   if (auto it = waiting_.find(fullPath); it != waiting_.end()) {
     Decoded decoded = std::move(it->second);
@@ -86,10 +89,13 @@ Ref<Texture> TextureCache::load(const std::string& fullPath) {
 
 void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   std::vector<std::string> todo;
-  for (const std::string& path : fullPaths)
+  for (const std::string& path : fullPaths) {
+    if (auto it = textures_.find(path); it != textures_.end()) it->second.asked = period_;
+    if (auto it = waiting_.find(path); it != waiting_.end()) it->second.asked = period_;
     if (!textures_.count(path) && !failed_.count(path) && !waiting_.count(path) &&
         std::find(todo.begin(), todo.end(), path) == todo.end())
       todo.push_back(path);
+  }
   std::vector<Decoded> results(todo.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
@@ -106,7 +112,17 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   }
   work();
   for (std::thread& t : helpers) t.join();
-  for (size_t i = 0; i < todo.size(); ++i) waiting_.emplace(std::move(todo[i]), std::move(results[i]));
+  for (size_t i = 0; i < todo.size(); ++i) {
+    results[i].asked = period_;
+    waiting_.emplace(std::move(todo[i]), std::move(results[i]));
+  }
+}
+
+void TextureCache::dropUnused(long period) {
+  std::erase_if(textures_, [period](const auto& kv) {
+    return kv.second.asked < period && kv.second.texture->referenceCount() == 1;
+  });
+  std::erase_if(waiting_, [period](const auto& kv) { return kv.second.asked < period; });
 }
 
 Ref<Texture> TextureCache::store(const std::string& fullPath, SDL_Surface* surface, std::string reason) {
@@ -120,7 +136,8 @@ Ref<Texture> TextureCache::store(const std::string& fullPath, SDL_Surface* surfa
     reportAssetFault(faults_, "cannot load picture " + fullPath + ": " + reason);
     return nullptr;
   }
-  textures_[fullPath] = texture;
+  if (!keepsPixels_) texture->releasePixels();
+  textures_[fullPath] = Held{texture, period_};
   return texture;
 }
 

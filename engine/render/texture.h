@@ -58,6 +58,14 @@ public:
     waiting_.clear();
   }
   size_t size() const { return textures_.size(); }
+  // What is loaded or prefetched from now on is marked as asked for in this period.
+  void setPeriod(long period) { period_ = period; }
+  // Lets go of every picture last asked for before `period` that nothing else holds (no sprite, no armature
+  // data): it is decoded again if it is asked for again.
+  void dropUnused(long period);
+  // Pictures are checked as they load, then their pixels let go until something draws them (for a process
+  // with no renderer of its own).
+  void setKeepsPixels(bool on) { keepsPixels_ = on; }
   // Where faults go; without, they are only said.
   void setFaults(AssetFaults* faults) { faults_ = faults; }
 
@@ -65,13 +73,20 @@ private:
   struct Decoded {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
     std::string reason;
+    long asked = 0;
+  };
+  struct Held {
+    Ref<Texture> texture;
+    long asked = 0;
   };
   Ref<Texture> store(const std::string& fullPath, SDL_Surface* surface, std::string reason);
 
   std::map<std::string, Decoded, std::less<>> waiting_;  // prefetched, not loaded yet
-  std::map<std::string, Ref<Texture>, std::less<>> textures_;
+  std::map<std::string, Held, std::less<>> textures_;
   std::map<std::string, bool, std::less<>> failed_;
   AssetFaults* faults_ = nullptr;
+  long period_ = 0;
+  bool keepsPixels_ = true;
 };
 
 }  // namespace eng
