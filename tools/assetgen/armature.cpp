@@ -151,7 +151,7 @@ void Armature::write(OutputTree& out) const {
         sizes.push_back({p.canvas.width(), p.canvas.height()});
         canvases.push_back(&p.canvas);
     }
-    const Packing packing = packShelves(sizes, kSheetWidth, kSheetHeight, kPadding);
+    const Packing packing = packPictures(sizes, kSheetWidth, kSheetHeight, kPadding);
     const std::string folder = "animate/" + name_ + "/";
     std::vector<Canvas> sheets = composeSheets(packing, canvases);
     for (std::size_t i = 0; i < sheets.size(); ++i) out.write(folder + sheetFile(name_, i), sheets[i].png());
