@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/picture_file.h"
@@ -53,6 +54,11 @@ void Texture::releasePixels() {
   if (!fromFile_) return;
   SDL_FreeSurface(surface_);
   surface_ = nullptr;
+}
+
+SDL_Surface* Texture::takePixels() {
+  if (!fromFile_ || !surface()) return nullptr;
+  return std::exchange(surface_, nullptr);
 }
 
 SDL_Surface* Texture::surface() const {

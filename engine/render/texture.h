@@ -26,6 +26,9 @@ public:
   bool holdsPixels() const { return surface_ != nullptr; }
   // Lets go of the pixels when the file can give them again.
   void releasePixels();
+  // Hands the pixels (ARGB8888) over to the caller, who frees them, when the file can give them again;
+  // nullptr otherwise. A renderer that keeps its own copy takes them instead of copying them.
+  SDL_Surface* takePixels();
   // Decoded from a file without transparency (no alpha channel, no palette, no colour key).
   bool opaque() const { return opaque_; }
 
