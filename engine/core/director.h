@@ -51,6 +51,11 @@ public:
   // Scenes. runWithScene starts the first one at once; replaceScene takes effect at the end of the frame.
   void runWithScene(Ref<Scene> scene);
   void replaceScene(Ref<Scene> scene);
+  // The same, but the next scene is made at the change, once the running one is gone and every picture and
+  // armature nothing holds any more has been let go: the two scenes' pictures are never held together. A
+  // scene that shares most of its pictures with the running one is better made before (replaceScene above).
+  using SceneMaker = std::function<Ref<Scene>()>;
+  void replaceScene(SceneMaker make);
   Scene* runningScene() const { return running_.get(); }
 
   // One frame: input, updates, timers, armatures, pending scene replacement, then drawing when asked and a
@@ -118,6 +123,7 @@ private:
   std::unique_ptr<ArmatureDataCache> armatureData_;
   Ref<Scene> running_;
   Ref<Scene> next_;
+  SceneMaker nextMaker_;
   Renderer* renderer_ = nullptr;
   PlatformHooks platform_;
   std::vector<class Armature*> armaturesPlaying_;

@@ -110,4 +110,38 @@ TEST_F(SceneAssetsTest, TheSameSceneMadeAgainKeepsEverythingLoaded) {
   EXPECT_FALSE(decodedAgain((root() / "samea.png").string()));
 }
 
+// A scene made at the change is made once the old one is gone and what only it held has been let go, so the
+// two are never held together; what lives on, and what the new scene asks for, stays.
+TEST_F(SceneAssetsTest, ASceneMadeAtTheChangeFindsTheOldScenesPicturesAlreadyLetGo) {
+  Ref<eng::Scene> old = runScene("old");
+  const std::string onlyOld = picture("onlyold"), shared = picture("shared"), outliving = picture("outliving");
+  ASSERT_TRUE(director().armatures().addFile(armature("olda")));
+  for (const std::string& file : {onlyOld, shared, outliving}) old->addChild(eng::Sprite::create(file));
+  old->addChild(eng::Armature::create("olda"));
+  const Ref<eng::Sprite> kept = eng::Sprite::create(outliving);
+  frames(1);
+
+  bool made = false;
+  director().replaceScene(eng::Director::SceneMaker([&] {
+    made = true;
+    EXPECT_EQ(director().runningScene(), nullptr) << "the old scene is gone";
+    EXPECT_FALSE(director().armatures().find("olda"));
+    EXPECT_TRUE(decodedAgain(onlyOld));
+    EXPECT_FALSE(decodedAgain(outliving));
+    Ref<eng::Scene> next = eng::Scene::create("next");
+    next->addChild(eng::Sprite::create(shared));
+    return next;
+  }));
+  old = nullptr;
+  frames(1);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(director().runningScene()->name(), "next");
+  EXPECT_FALSE(decodedAgain(shared)) << "asked for by the new scene";
+
+  director().replaceScene(eng::Director::SceneMaker([] { return Ref<eng::Scene>(); }));
+  frames(1);
+  ASSERT_NE(director().runningScene(), nullptr) << "a maker that fails leaves an empty scene";
+  EXPECT_TRUE(director().runningScene()->children().empty());
+}
+
 }  // namespace
