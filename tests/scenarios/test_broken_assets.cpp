@@ -81,8 +81,8 @@ const BrokenTree kBrokenTrees[] = {
          if (m["name"] == "ui_title_autorun01_bg") m["name"] = "ui_title_autorun01_bg_old";
      }),
      "armature 'ui_title' has no movement 'ui_title_autorun01_bg'"},
-    {"armature picture missing", [](const std::string& a) { fs::remove(fs::path(a) / "animate/ui_title/ui_title.png"); },
-     "ui_title.png: No such file or directory"},
+    {"armature picture missing", [](const std::string& a) { fs::remove(fs::path(a) / "animate/ui_title/ui_title_2.png"); },
+     "ui_title_2.png: No such file or directory"},
     {"armature picture not a picture",
      [](const std::string& a) { writeBytes(fs::path(a) / "animate/ui_title/ui_title.png", "hello"); },
      "ui_title.png: not a PNG or BMP picture"},

@@ -16,7 +16,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kSheetWidth = 2048;
-constexpr int kSheetHeight = 2048;
+// Sheets of a few megapixels: a scene's pages decode side by side on several threads, and the tallest picture
+// (a full screen, 1136 high) still fits.
+constexpr int kSheetHeight = 1280;
 constexpr int kPadding = 2;
 
 // Three decimals are plenty for design units and degrees, and keep the files short and stable.
