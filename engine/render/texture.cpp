@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -44,6 +45,9 @@ Texture::Texture(std::string path, SDL_Surface* surface, bool fromFile)
     height_ = surface_->h;
   }
 }
+
+Texture::Texture(std::string path, int width, int height, bool opaque)
+    : path_(std::move(path)), opaque_(opaque), surface_(nullptr), width_(width), height_(height), fromFile_(true) {}
 
 Texture::~Texture() {
   if (freeGpu) freeGpu(gpuHandle);
@@ -86,6 +90,11 @@ Ref<Texture> TextureCache::load(const std::string& fullPath) {
   if (auto it = waiting_.find(fullPath); it != waiting_.end()) {
     Decoded decoded = std::move(it->second);
     waiting_.erase(it);
+    if (decoded.width > 0) {
+      Ref<Texture> texture = make<Texture>(fullPath, decoded.width, decoded.height, decoded.opaque);
+      textures_[fullPath] = Held{texture, period_};
+      return texture;
+    }
     return store(fullPath, decoded.surface.release(), std::move(decoded.reason));
   }
   std::string reason;
@@ -104,9 +113,21 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   }
   std::vector<Decoded> results(todo.size());
   std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next++) < todo.size();)
-      results[i].surface = {decodePictureFile(todo[i], results[i].reason), SDL_FreeSurface};
+  // Pictures not kept are checked as load() checks them and let go at once, so that a scene's pages are never
+  // all held together.
+  auto work = [&, keep = keepsPixels_] {
+    for (size_t i; (i = next++) < todo.size();) {
+      Decoded& d = results[i];
+      SDL_Surface* surface = decodePictureFile(todo[i], d.reason);
+      if (surface && !keep) {
+        d.opaque = isOpaque(surface);
+        surface = toPixelFormat(surface);
+        if (!surface) d.reason = std::string("cannot be converted: ") + SDL_GetError();
+        if (surface) std::tie(d.width, d.height) = std::pair{surface->w, surface->h};
+        SDL_FreeSurface(std::exchange(surface, nullptr));
+      }
+      d.surface = {surface, SDL_FreeSurface};
+    }
   };
   const size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const size_t threads = std::min({todo.size(), kDecodeThreads, cores});

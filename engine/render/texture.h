@@ -16,6 +16,8 @@ namespace eng {
 class Texture : public RefCounted {
 public:
   Texture(std::string path, SDL_Surface* surface, bool fromFile = false);
+  // A picture from a file, checked and let go: its pixels are decoded again when asked for.
+  Texture(std::string path, int width, int height, bool opaque);
   ~Texture() override;
 
   const std::string& path() const { return path_; }
@@ -77,6 +79,9 @@ private:
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
     std::string reason;
     long asked = 0;
+    // Checked and let go at once when pixels are not kept (no surface then).
+    int width = 0, height = 0;
+    bool opaque = false;
   };
   struct Held {
     Ref<Texture> texture;

@@ -191,7 +191,8 @@ TEST(TextureCache, PicturesNotKeptAreCheckedThenDecodedAgainToDraw) {
   eng::TextureCache kept, letGo;
   letGo.setKeepsPixels(false);
   letGo.setFaults(&faults);
-  letGo.prefetch({file});
+  const std::string junk = dir.write("junk.png", "not a picture");
+  letGo.prefetch({file, junk});
   eng::Ref<eng::Texture> a = kept.load(file), b = letGo.load(file);
   ASSERT_TRUE(a && b);
   EXPECT_FALSE(b->holdsPixels());
@@ -200,7 +201,7 @@ TEST(TextureCache, PicturesNotKeptAreCheckedThenDecodedAgainToDraw) {
   ASSERT_TRUE(b->surface());
   EXPECT_EQ(0, std::memcmp(b->surface()->pixels, a->surface()->pixels, a->surface()->pitch * a->height()));
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(letGo.load(dir.write("junk.png", "not a picture")));
+  EXPECT_FALSE(letGo.load(junk));
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(faults.count(), 1);
 }
