@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "battle/game_start_scene.h"
 #include "bench/process_run.h"
@@ -174,11 +175,13 @@ void BM_BattlePeakMemoryWindow(benchmark::State& state) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.txt") << kIntoBattle;
+  state.SetLabel(state.range(0) == 1 ? "software" : "best");
   double peak = 0;
   for (auto _ : state) {
-    bench::ProcessRun run = bench::runProgram({"--script", (dir / "script.txt").string(), "--dump",
-                                               (dir / "dump.jsonl").string(), "--seed", "1", "--settings",
-                                               (dir / "settings.json").string()});
+    std::vector<std::string> args = {"--script", (dir / "script.txt").string(), "--dump", (dir / "dump.jsonl").string(),
+                                     "--seed", "1", "--settings", (dir / "settings.json").string()};
+    if (state.range(0) == 1) args.insert(args.end(), {"--renderer", "software"});
+    bench::ProcessRun run = bench::runProgram(args);
     std::ifstream dump(dir / "dump.jsonl");
     std::string line;
     std::getline(dump, line);
@@ -191,6 +194,7 @@ void BM_BattlePeakMemoryWindow(benchmark::State& state) {
   std::filesystem::remove_all(dir);
   state.counters["peakMB"] = peak;
 }
-BENCHMARK(BM_BattlePeakMemoryWindow)->Iterations(1)->Unit(benchmark::kSecond);
+// Argument 1 forces the software renderer.
+BENCHMARK(BM_BattlePeakMemoryWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "app/application.h"
@@ -45,16 +46,20 @@ void BM_TitleStartupHeadless(benchmark::State& state) { startTitle(state, false)
 void BM_TitleStartupDrawn(benchmark::State& state) { startTitle(state, true); }
 
 // Sound as a player has it (none on a machine without a card); a settings file of its own, so nothing is kept.
+// Argument 1 forces the software renderer.
 void BM_TitleStartupWindow(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
   }
   const std::string settings = (std::filesystem::temp_directory_path() / "sandbag-bench-settings.json").string();
+  state.SetLabel(state.range(0) == 1 ? "software" : "best");
   double peak = 0;
   for (auto _ : state) {
     std::filesystem::remove(settings);
-    bench::ProcessRun run = bench::runProgram({"--frames", "1", "--seed", "1", "--settings", settings});
+    std::vector<std::string> args = {"--frames", "1", "--seed", "1", "--settings", settings};
+    if (state.range(0) == 1) args.insert(args.end(), {"--renderer", "software"});
+    bench::ProcessRun run = bench::runProgram(args);
     if (run.status != 0) {
       state.SkipWithError(("the program ended with status " + std::to_string(run.status)).c_str());
       break;
@@ -70,4 +75,4 @@ void BM_TitleStartupWindow(benchmark::State& state) {
 
 BENCHMARK(BM_TitleStartupHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleStartupDrawn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TitleStartupWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleStartupWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -143,6 +143,8 @@ TEST_F(BattleEnemyTest, ABurstThatReachesAHeroOutOfCoverTakesItsHealthAndCountsA
   const std::vector<std::string> sounds = playedSounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "danger.wav"), sounds.end());
   EXPECT_TRUE(named("dangerHint")->isVisible());
+  for (const char* hint : {"dangerHint", "missHint"})
+    EXPECT_EQ(named(hint)->boundingBox(), (eng::Rect{0, 0, 640, 1136})) << hint << " covers the screen";
 }
 
 TEST_F(BattleEnemyTest, TheLastHealthGoneStartsTheFailureAndTheGameOverBoardComesTwoSecondsLater) {
