@@ -2,15 +2,15 @@
 // headless.
 #include <SDL.h>
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 #include <filesystem>
 #include <iostream>
 
 #include "app/application.h"
-#include "autoplay/autoplayer.h"
 #include "app/command_line.h"
+#include "app/headless_game.h"
+#include "autoplay/autoplayer.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -172,12 +172,7 @@ int run(const CommandLine& options, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // Pictures and pixel buffers get pages of their own that go back to the system when they are let go. By
-  // default glibc raises this threshold after the first large free and keeps later pictures in its heap, where
-  // a scene's let-go pictures stay counted against the process (20 MB in a battle).
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+  headless_game::tuneAllocator();  // a battle's let-go pictures would otherwise stay counted (20 MB)
   eng::setLogName("sandbag");
   eng::logSdlMessages();
   CommandLine options;

@@ -11,12 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_game.h"
 #include "autoplay/battle_brain.h"
 #include "battle/game_start_scene.h"
-#include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
-#include "engine/io/random.h"
-#include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
 
 namespace {
@@ -32,13 +30,7 @@ struct Outcome {
 };
 
 std::unique_ptr<eng::Director> director(unsigned seed, int mission, int heroKind) {
-  eng::Director::Services services;
-  services.searchPaths = std::make_unique<eng::SearchPaths>();
-  services.searchPaths->setAssetRoot(SANDBAG_ASSETS);
-  services.settings = std::make_unique<eng::SettingsStore>();
-  services.sound = eng::makeSoundEngine(true);
-  services.random = std::make_unique<eng::Random>(seed);
-  auto d = std::make_unique<eng::Director>(std::move(services));
+  std::unique_ptr<eng::Director> d = headless_game::makeDirector(SANDBAG_ASSETS, seed);
   d->settings().setInt("Help", 1);
   d->settings().setString("missionselect", std::to_string(mission));
   if (heroKind > 0) d->settings().setString("heronumber", std::to_string(heroKind));

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "app/headless_game.h"
 #include "app/records.h"
-#include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/render/pixman_renderer.h"
@@ -67,13 +67,10 @@ int main(int argc, char** argv) {
   }
 
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-  eng::Director::Services services;
-  services.searchPaths = std::make_unique<eng::SearchPaths>();
-  services.searchPaths->setAssetRoot(assets);
-  services.settings = std::make_unique<eng::SettingsStore>();  // in memory: the monkey leaves no files
-  services.sound = eng::makeSoundEngine(true);
-  services.random = std::make_unique<eng::Random>(uint32_t(seed));
-  eng::Director director(std::move(services));
+  headless_game::tuneAllocator();
+  // Settings in memory: the monkey leaves no files.
+  std::unique_ptr<eng::Director> made = headless_game::makeDirector(assets, uint32_t(seed));
+  eng::Director& director = *made;
   if (!fresh) unlockEverything(director.settings());
 
   std::unique_ptr<eng::OffscreenRenderer> renderer;

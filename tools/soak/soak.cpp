@@ -16,14 +16,11 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/headless_game.h"
 #include "autoplay/autoplayer.h"
 #include "battle/game_start_scene.h"
-#include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/io/random.h"
-#include "engine/io/search_paths.h"
-#include "engine/io/settings_store.h"
 
 namespace {
 
@@ -72,13 +69,9 @@ int main(int argc, char** argv) {
     else return usage();
   }
 
-  eng::Director::Services services;
-  services.searchPaths = std::make_unique<eng::SearchPaths>();
-  services.searchPaths->setAssetRoot(assets);
-  services.settings = std::make_unique<eng::SettingsStore>();
-  services.sound = eng::makeSoundEngine(true);
-  services.random = std::make_unique<eng::Random>(seed);
-  eng::Director director(std::move(services));
+  headless_game::tuneAllocator();
+  std::unique_ptr<eng::Director> made = headless_game::makeDirector(assets, seed);
+  eng::Director& director = *made;
   SandbagApp app;
   app.didFinishLaunching();
   Autoplayer bot(director, false);  // starts again from mission 1 once the game is played
