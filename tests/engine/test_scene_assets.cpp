@@ -50,7 +50,7 @@ TEST_F(SceneAssetsTest, AChangeOfSceneKeepsWhatTheNewSceneAskedForAndWhatIsStill
   std::vector<std::string> pictures, armatures;
   std::vector<Ref<eng::Node>> outliving;
   for (const Case& c : cases) {
-    const std::string name = "n" + std::to_string(pictures.size());
+    const std::string name = std::string("n").append(std::to_string(pictures.size()));
     pictures.push_back(picture(name + "s"));
     ASSERT_TRUE(director().armatures().addFile(armature(name + "a")));
     armatures.push_back(name + "a");
@@ -87,8 +87,11 @@ TEST_F(SceneAssetsTest, AChangeOfSceneKeepsWhatTheNewSceneAskedForAndWhatIsStill
   EXPECT_FALSE(decodedAgain(preloadedPicture));
   EXPECT_FALSE(decodedAgain((root() / "preloadeda.png").string()));
   // What outlived its scene still draws its own picture.
-  for (const Ref<eng::Node>& n : outliving)
-    if (auto* s = dynamic_cast<eng::Sprite*>(n.get())) EXPECT_EQ(s->texture()->width(), 2);
+  for (const Ref<eng::Node>& n : outliving) {
+    if (auto* s = dynamic_cast<eng::Sprite*>(n.get())) {
+      EXPECT_EQ(s->texture()->width(), 2);
+    }
+  }
 }
 
 TEST_F(SceneAssetsTest, TheSameSceneMadeAgainKeepsEverythingLoaded) {
