@@ -14,6 +14,7 @@
 #include "engine/render/pixman_renderer.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/run/frame_feed.h"
+#include "engine/run/graphics_device.h"
 
 namespace eng {
 
@@ -245,6 +246,11 @@ std::unique_ptr<FrameRenderer> openGlRenderer(SDL_Window* window, std::string& e
 
 std::unique_ptr<FrameRenderer> createRenderer(SDL_Window* window, RendererChoice choice, std::string& error) {
   std::string why;
+  // The best the machine has: with no graphics device, OpenGL would be a software rasteriser.
+  if (choice == RendererChoice::Best && !hasGraphicsDevice()) {
+    why = "no graphics device; --renderer opengl uses a software OpenGL";
+    choice = RendererChoice::Software;
+  }
   if (choice != RendererChoice::Software) {
     if (std::unique_ptr<FrameRenderer> gl = openGlRenderer(window, why)) {
       logLine("renderer: opengl");
@@ -262,7 +268,7 @@ std::unique_ptr<FrameRenderer> createRenderer(SDL_Window* window, RendererChoice
   auto software = std::make_unique<WindowSurfaceRenderer>(window);
   if (!software->attach(error)) return nullptr;
   software->setReleasesPixels(true);  // the only renderer that draws: it keeps its own premultiplied copy
-  logLine("renderer: software, pixman (" + (choice == RendererChoice::Software ? "--renderer software" : why) + ")");
+  logLine("renderer: software, pixman (" + (why.empty() ? "--renderer software" : why) + ")");
   return software;
 }
 
