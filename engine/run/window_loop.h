@@ -8,8 +8,7 @@ class Director;
 class FrameFeed;
 
 // Which renderer draws the window: the best the machine has (OpenGL where it works on a graphics device, then
-// pixman on the CPU),
-// or one of them forced.
+// pixman on the CPU), or one of them forced.
 enum class RendererChoice { Best, Software, OpenGL };
 
 struct WindowOptions {
