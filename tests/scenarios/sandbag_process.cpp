@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -99,4 +100,10 @@ const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& lab
   ADD_FAILURE() << "no dump labelled " << label;
   static const nlohmann::json none = nlohmann::json::object();
   return none;
+}
+
+std::string twoDigits(int mission) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%02d", mission);
+  return digits;
 }

@@ -29,3 +29,5 @@ SandbagRun runSandbag(const SandbagRunOptions& options);
 const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& label);
 // Just the arguments, nothing added.
 SandbagRun runSandbagArgs(const std::vector<std::string>& args);
+// A mission's number as its records spell it: 1 → "01".
+std::string twoDigits(int mission);

@@ -3,7 +3,6 @@
 // the records are stored.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,12 +12,6 @@
 using nlohmann::json;
 
 namespace {
-
-std::string two(int mission) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", mission);
-  return digits;
-}
 
 // What the dumps showed of one mission's battle.
 struct Fight {
@@ -68,12 +61,12 @@ TEST(BossFights, TheBotBeatsEachBossAndEachMissionIsWonAndStored) {
     EXPECT_TRUE(f.won);
     EXPECT_FALSE(f.heroFell);
     if (mission < 6) {
-      EXPECT_EQ(stored.value("mission" + two(mission) + "complete", ""), "1");
+      EXPECT_EQ(stored.value("mission" + twoDigits(mission) + "complete", ""), "1");
     }
-    EXPECT_GT(stored.value("BestScore" + two(mission), 0), 0);
+    EXPECT_GT(stored.value("BestScore" + twoDigits(mission), 0), 0);
     int ranks = 0;
     for (const char* rank : {"nomissrate", "onemissrate", "twomissrate", "threemissrate", "manymissrate"})
-      ranks += stored.value("mission" + two(mission) + rank, "") == "1";
+      ranks += stored.value("mission" + twoDigits(mission) + rank, "") == "1";
     EXPECT_EQ(ranks, 1) << stored.dump();
   }
   EXPECT_EQ(labelledDump(run, "end")["scene"], "title") << "the last ending closed, the game played through";

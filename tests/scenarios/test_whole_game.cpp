@@ -3,7 +3,6 @@
 // title.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,12 +13,6 @@
 using nlohmann::json;
 
 namespace {
-
-std::string two(int mission) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", mission);
-  return digits;
-}
 
 SandbagRun autoplay(const std::string& seed, std::vector<std::string> more = {}) {
   SandbagRunOptions options;
@@ -55,9 +48,9 @@ TEST(WholeGame, TheBotPlaysAllSixMissionsToTheEndingAndBackToTheTitle) {
     EXPECT_TRUE(end["nodes"]["startButton"]["visible"].get<bool>()) << seed;
     const json& settings = run.settingsAfter;
     for (int m = 1; m <= 5; ++m)
-      EXPECT_EQ(settings.value("mission" + two(m) + "complete", ""), "1") << "seed " << seed << ", mission " << m;
+      EXPECT_EQ(settings.value("mission" + twoDigits(m) + "complete", ""), "1") << "seed " << seed << ", mission " << m;
     for (int m = 1; m <= 6; ++m)
-      EXPECT_GT(settings.value("BestScore" + two(m), 0), 0) << "seed " << seed << ", mission " << m;
+      EXPECT_GT(settings.value("BestScore" + twoDigits(m), 0), 0) << "seed " << seed << ", mission " << m;
     EXPECT_EQ(settings.value("missionselect", ""), "6");
   }
 }
