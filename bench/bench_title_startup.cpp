@@ -1,6 +1,7 @@
 // Start-up to the title's first frame: director, services, the title's assets (armature, pictures, sounds)
 // and one frame, headless and drawn offscreen (which also uploads every picture the title shows); and the real
-// program in a window, from exec until it exits after its first frame (needs a display: xvfb-run).
+// program, headless and in a window, from exec until it exits after its first frame (the window needs a
+// display: xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "bench/process_run.h"
@@ -44,17 +46,20 @@ void startTitle(benchmark::State& state, bool draw) {
 void BM_TitleStartupHeadless(benchmark::State& state) { startTitle(state, false); }
 void BM_TitleStartupDrawn(benchmark::State& state) { startTitle(state, true); }
 
-// Sound as a player has it (none on a machine without a card); a settings file of its own, so nothing is kept.
-void BM_TitleStartupWindow(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) {
+// The real program from exec until it exits after its first frame, with a settings file of its own so nothing
+// is kept: in a window with sound as a player has it (none on a machine without a card), or headless.
+void startProgram(benchmark::State& state, bool headless) {
+  if (!headless && !std::getenv("DISPLAY")) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
   }
   const std::string settings = (std::filesystem::temp_directory_path() / "sandbag-bench-settings.json").string();
+  std::vector<std::string> args{"--frames", "1", "--seed", "1", "--settings", settings};
+  if (headless) args.push_back("--headless");
   double peak = 0;
   for (auto _ : state) {
     std::filesystem::remove(settings);
-    bench::ProcessRun run = bench::runProgram({"--frames", "1", "--seed", "1", "--settings", settings});
+    bench::ProcessRun run = bench::runProgram(args);
     if (run.status != 0) {
       state.SkipWithError(("the program ended with status " + std::to_string(run.status)).c_str());
       break;
@@ -66,8 +71,12 @@ void BM_TitleStartupWindow(benchmark::State& state) {
   state.counters["peakMB"] = peak;
 }
 
+void BM_TitleStartupWindow(benchmark::State& state) { startProgram(state, false); }
+void BM_TitleStartupProgramHeadless(benchmark::State& state) { startProgram(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_TitleStartupHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleStartupDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleStartupWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleStartupProgramHeadless)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

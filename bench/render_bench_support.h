@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 #include <SDL.h>
 
 #include "engine/core/director.h"
@@ -116,26 +118,48 @@ private:
   std::unique_ptr<eng::FrameRenderer> renderer_;
 };
 
-// The time of each timed frame, for the slow end of the spread (the benchmark's own figures are means).
+// The wall time and the main thread's CPU time of each timed frame. The benchmark's own figures are means; a
+// frame budget is about the typical frame and the slow end, and on OpenGL the CPU the game's thread spends
+// beside the wall time, which Mesa's worker threads make noisy on a shared machine.
 class FrameTimes {
 public:
-  FrameTimes() { times_.reserve(1 << 16); }
-  void start() { begin_ = std::chrono::steady_clock::now(); }
-  void stop() {
-    if (times_.size() < times_.capacity())
-      times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin_).count());
+  FrameTimes() {
+    wall_.reserve(kMost);
+    cpu_.reserve(kMost);
   }
-  // Sets the counter "p99_ms" to the 99th percentile of the frames taken.
+  void start() {
+    begin_ = std::chrono::steady_clock::now();
+    cpuBegin_ = threadCpuMs();
+  }
+  void stop() {
+    if (wall_.size() == kMost) return;
+    wall_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin_).count());
+    cpu_.push_back(threadCpuMs() - cpuBegin_);
+  }
+  // Sets the counters "median_ms" and "p99_ms" (wall) and "cpu_median_ms" and "cpu_p99_ms" (main thread).
   void report(benchmark::State& state) {
-    if (times_.empty()) return;
-    const size_t at = std::min(times_.size() - 1, times_.size() * 99 / 100);
-    std::nth_element(times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(at), times_.end());
-    state.counters["p99_ms"] = times_[at];
+    if (wall_.empty()) return;
+    state.counters["median_ms"] = percentile(wall_, 50);
+    state.counters["p99_ms"] = percentile(wall_, 99);
+    state.counters["cpu_median_ms"] = percentile(cpu_, 50);
+    state.counters["cpu_p99_ms"] = percentile(cpu_, 99);
   }
 
 private:
-  std::vector<double> times_;
+  static constexpr size_t kMost = 1 << 16;
+  static double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  }
+  static double percentile(std::vector<double>& times, size_t p) {
+    const size_t at = std::min(times.size() - 1, times.size() * p / 100);
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(at), times.end());
+    return times[at];
+  }
+  std::vector<double> wall_, cpu_;
   std::chrono::steady_clock::time_point begin_;
+  double cpuBegin_ = 0;
 };
 
 // Takes down every quad the engine would send, as SDL vertices.
