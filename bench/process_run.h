@@ -1,6 +1,6 @@
 #pragma once
 // Runs the real `sandbag` program as a player starts it and measures it from the outside: wall time from
-// exec to exit, and the process's peak memory.
+// exec to exit, its CPU time and its peak memory.
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -15,6 +15,7 @@ namespace bench {
 struct ProcessRun {
   int status = -1;
   double milliseconds = 0;
+  double cpuMilliseconds = 0;  // user and system, over every thread
   double peakMegabytes = 0;
 };
 
@@ -38,6 +39,8 @@ inline ProcessRun runProgram(const std::vector<std::string>& args) {
   if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return run;
   run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
   run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
   return run;
 }

@@ -1,0 +1,65 @@
+// The real program playing itself headless from a fresh install (title, mission select, help, mission 1 and
+// on) for five minutes of game time, measured as a whole process: how many times faster than real time it
+// runs (target: at least 500), its CPU time, its peak memory, and the missions it won meanwhile.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/process_run.h"
+
+namespace {
+
+constexpr int kGameSeconds = 5 * 60;
+
+// Missions whose record says they were won.
+int missionsWon(const std::filesystem::path& settings) {
+  std::ifstream in(settings);
+  const nlohmann::json records = nlohmann::json::parse(in, nullptr, false);
+  if (!records.is_object()) return 0;
+  int won = 0;
+  for (int m = 1; m <= 6; ++m) {
+    const std::string key = "mission0" + std::to_string(m) + "complete";
+    won += records.contains(key) && records[key] == "1";
+  }
+  return won;
+}
+
+void BM_AutoplayHeadless(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sandbag-bench-autoplay";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  double wall = 0, cpu = 0, peak = 0;
+  int won = 0;
+  for (auto _ : state) {
+    std::filesystem::remove(dir / "settings.json");
+    bench::ProcessRun run = bench::runProgram({"--headless", "--autoplay", "--seed", "1", "--frames",
+                                               std::to_string(kGameSeconds * 60), "--settings",
+                                               (dir / "settings.json").string()});
+    if (run.status != 0) {
+      state.SkipWithError(("the program ended with status " + std::to_string(run.status) +
+                           (run.status == 2 ? " (a build without --autoplay?)" : ""))
+                              .c_str());
+      break;
+    }
+    state.SetIterationTime(run.milliseconds / 1000.0);
+    wall += run.milliseconds;
+    cpu += run.cpuMilliseconds;
+    peak = std::max(peak, run.peakMegabytes);
+    won = missionsWon(dir / "settings.json");
+  }
+  std::filesystem::remove_all(dir);
+  if (wall <= 0) return;
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = kGameSeconds * runs * 1000.0 / wall;
+  state.counters["cpu_ms"] = cpu / runs;
+  state.counters["peakMB"] = peak;
+  state.counters["missions_won"] = won;
+}
+BENCHMARK(BM_AutoplayHeadless)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
