@@ -47,19 +47,23 @@ double peakMegabytes() {
 }
 
 void BM_BattleSceneCreation(benchmark::State& state) {
+  bench::FrameTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<eng::Director> director = battleDirector();
     state.ResumeTiming();
+    times.start();
     eng::Ref<eng::Scene> scene = GameStartScene::createScene();
     director->runWithScene(scene);
     director->stepFrame(false);
+    times.stop();
     benchmark::DoNotOptimize(scene.get());
     state.PauseTiming();
     scene = nullptr;
     director.reset();
     state.ResumeTiming();
   }
+  times.report(state);
 }
 BENCHMARK(BM_BattleSceneCreation)->Unit(benchmark::kMillisecond);
 

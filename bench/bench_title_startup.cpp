@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "bench/process_run.h"
 #include "bench/render_bench_support.h"
+#include "bench/spread.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/random.h"
@@ -57,6 +58,7 @@ void startProgram(benchmark::State& state, bool headless) {
   std::vector<std::string> args{"--frames", "1", "--seed", "1", "--settings", settings};
   if (headless) args.push_back("--headless");
   double peak = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     std::filesystem::remove(settings);
     bench::ProcessRun run = bench::runProgram(args);
@@ -65,9 +67,11 @@ void startProgram(benchmark::State& state, bool headless) {
       break;
     }
     state.SetIterationTime(run.milliseconds / 1000.0);
+    times.push_back(run.milliseconds);
     peak = std::max(peak, run.peakMegabytes);
   }
   std::filesystem::remove(settings);
+  bench::reportSpread(state, "", times);
   state.counters["peakMB"] = peak;
 }
 

@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include "bench/spread.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
 #include "engine/io/random.h"
@@ -138,11 +139,8 @@ public:
   }
   // Sets the counters "median_ms" and "p99_ms" (wall) and "cpu_median_ms" and "cpu_p99_ms" (main thread).
   void report(benchmark::State& state) {
-    if (wall_.empty()) return;
-    state.counters["median_ms"] = percentile(wall_, 50);
-    state.counters["p99_ms"] = percentile(wall_, 99);
-    state.counters["cpu_median_ms"] = percentile(cpu_, 50);
-    state.counters["cpu_p99_ms"] = percentile(cpu_, 99);
+    reportSpread(state, "", wall_);
+    reportSpread(state, "cpu_", cpu_);
   }
 
 private:
@@ -151,11 +149,6 @@ private:
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-  }
-  static double percentile(std::vector<double>& times, size_t p) {
-    const size_t at = std::min(times.size() - 1, times.size() * p / 100);
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(at), times.end());
-    return times[at];
   }
   std::vector<double> wall_, cpu_;
   std::chrono::steady_clock::time_point begin_;
