@@ -127,10 +127,11 @@ private:
 };
 
 // What a timed frame holds: the update alone, the update and the drawing, or the drawing alone after an
-// untimed update, by the engine or by the bare SDL loop replaying the quads the engine sends for that frame.
-enum class Timed { Update, UpdateAndDraw, EngineDraw, BareDraw };
+// untimed update, by the engine, or by the engine and the bare SDL loop in turn (bench::PairedDrawing).
+enum class Timed { Update, UpdateAndDraw, EngineDraw, PairedDraw };
 
-void runBusyFrames(benchmark::State& state, Timed timed, const bench::RenderTarget* target, bool bossLaunch) {
+void runBusyFrames(benchmark::State& state, Timed timed, const bench::RenderTarget* target,
+                   const bench::RenderTarget* bareTarget, bool bossLaunch) {
   BusyBattle battle(bossLaunch);
   if (!battle.ready()) {
     state.SkipWithError(bossLaunch ? "the boss never began its full launch" : "the battle did not begin");
@@ -138,58 +139,57 @@ void runBusyFrames(benchmark::State& state, Timed timed, const bench::RenderTarg
   }
   eng::FrameRenderer* renderer = target ? target->renderer() : nullptr;
   if (timed == Timed::UpdateAndDraw) battle.director().setRenderer(renderer);
-  bench::QuadRecorder recorder;
-  std::unique_ptr<bench::BareLoop> loop;
-  if (timed == Timed::BareDraw) {
-    if (!target->sdl()) {
-      state.SkipWithError("the bare loop draws with SDL");
-      return;
-    }
-    loop = std::make_unique<bench::BareLoop>(target->sdl());
-  }
-  // Both drawings upload what the first frame shows before the timing starts.
+  std::unique_ptr<bench::PairedDrawing> pair =
+      timed == Timed::PairedDraw ? std::make_unique<bench::PairedDrawing>(*target, *bareTarget) : nullptr;
+  // The engine uploads what the first frame shows before the timing starts, as the bare loop does.
   if (timed == Timed::EngineDraw) battle.director().drawScene(*renderer);
-  size_t shots = 0, enemies = 0, quads = 0;
+  size_t shots = 0, enemies = 0;
   bench::FrameTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     battle.topUp();
     shots += battle.shots();
     enemies += static_cast<size_t>(battle.enemiesOnField());
-    if (timed == Timed::EngineDraw || timed == Timed::BareDraw) battle.director().stepFrame(false);
-    if (loop) {
-      battle.director().drawScene(recorder);
-      loop->prepare(recorder);
-      quads += recorder.quads.size();
-    }
+    if (timed == Timed::EngineDraw || pair) battle.director().stepFrame(false);
+    if (pair) pair->prepare(battle.director());
     state.ResumeTiming();
+    if (pair) {
+      pair->draw(battle.director());
+      continue;
+    }
     times.start();
     if (timed == Timed::EngineDraw)
       battle.director().drawScene(*renderer);
-    else if (loop)
-      loop->draw(recorder);
     else
       battle.director().stepFrame(timed == Timed::UpdateAndDraw);
     if (target) target->finishFrame();
     times.stop();
   }
   battle.director().setRenderer(nullptr);
-  times.report(state);
+  if (pair)
+    pair->report(state);
+  else
+    times.report(state);
   const auto perFrame = [&](size_t n) { return static_cast<double>(n) / static_cast<double>(state.iterations()); };
   state.counters["shots"] = perFrame(shots);
   state.counters["enemies"] = perFrame(enemies);
-  if (loop) state.counters["quads"] = perFrame(quads);
   state.counters["peakMB"] = peakMegabytes();
 }
 
-void BM_BattleFrameUpdate(benchmark::State& state) { runBusyFrames(state, Timed::Update, nullptr, false); }
+void BM_BattleFrameUpdate(benchmark::State& state) { runBusyFrames(state, Timed::Update, nullptr, nullptr, false); }
 BENCHMARK(BM_BattleFrameUpdate)->Unit(benchmark::kMicrosecond);
 
+// For the paired drawing beside pixman, the bare loop draws with SDL's software renderer.
 void drawnFrames(benchmark::State& state, Timed timed, bench::Backend backend, bool bossLaunch) {
   bench::RenderTarget target(backend, state);
   if (!target.renderer()) return;
+  std::unique_ptr<bench::RenderTarget> bareTarget;
+  if (timed == Timed::PairedDraw && !bench::drawsWithSdl(backend)) {
+    bareTarget = std::make_unique<bench::RenderTarget>(bench::Backend::SdlSoftware, state);
+    if (!bareTarget->renderer()) return;
+  }
   state.SetLabel(bench::backendName(backend));
-  runBusyFrames(state, timed, &target, bossLaunch);
+  runBusyFrames(state, timed, &target, bareTarget ? bareTarget.get() : &target, bossLaunch);
 }
 void everyRenderer(benchmark::internal::Benchmark* b) {
   for (bench::Backend backend : bench::kBackends) b->Arg(static_cast<int>(backend));
@@ -202,7 +202,7 @@ BENCHMARK(BM_BattleFrameDrawn)->Apply(everyRenderer)->Unit(benchmark::kMilliseco
 
 // Boss 5's full launch, four movements of four and two rockets, with the field full and 60 shots in flight:
 // the busiest frames the game has.
-void BM_BossLaunchFrameUpdate(benchmark::State& state) { runBusyFrames(state, Timed::Update, nullptr, true); }
+void BM_BossLaunchFrameUpdate(benchmark::State& state) { runBusyFrames(state, Timed::Update, nullptr, nullptr, true); }
 BENCHMARK(BM_BossLaunchFrameUpdate)->Iterations(kBossLaunchFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_BossLaunchFrameDrawn(benchmark::State& state) {
@@ -210,17 +210,17 @@ void BM_BossLaunchFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_BossLaunchFrameDrawn)->Apply(everyRenderer)->Iterations(kBossLaunchFrames)->Unit(benchmark::kMillisecond);
 
-// The launch's drawing alone, by the engine and by the bare SDL loop on the same frames (target: engine at
-// most 1.2 × bare).
+// The launch's drawing alone, by the engine, and by the engine and the bare SDL loop in turn on the same
+// frames (target: engine at most 1.2 × bare).
 void registerLaunchDrawing() {
   for (bench::Backend backend : bench::kBackends)
-    for (bool bare : {false, true}) {
-      if (bare && !bench::drawsWithSdl(backend)) continue;
+    for (bool paired : {false, true}) {
+      if (paired && backend == bench::Backend::PixmanSmall) continue;  // the bare loop draws at design size
       const std::string title =
-          std::string("BossLaunchDraw/") + bench::backendName(backend) + (bare ? "/bare_sdl" : "/engine");
+          std::string("BossLaunchDraw/") + bench::backendName(backend) + (paired ? "/engine_vs_bare_sdl" : "/engine");
       benchmark::RegisterBenchmark(title.c_str(),
                                    [=](benchmark::State& s) {
-                                     drawnFrames(s, bare ? Timed::BareDraw : Timed::EngineDraw, backend, true);
+                                     drawnFrames(s, paired ? Timed::PairedDraw : Timed::EngineDraw, backend, true);
                                    })
           ->Iterations(kBossLaunchFrames)
           ->Unit(benchmark::kMillisecond);

@@ -11,7 +11,7 @@ bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j4 --target sandbag_bench >/dev/null
 
-filter='^(TitleFrame|MissionSelectFrame)/(sdl_software|pixman|opengl)/|^BossLaunchDraw/|^BM_BossLaunchFrame|^BM_OpenGlEmptyFrame'
+filter='^(TitleFrame|MissionSelectFrame)/|^BossLaunchDraw/|^BM_BossLaunchFrame|^BM_OpenGlEmptyFrame'
 filter+='|^BM_BattleSceneCreation|^BM_TitleStartup(Window|ProgramHeadless)|^BM_BattlePeakMemory|^BM_AutoplayHeadless'
 
 echo "machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p'), shared with other work;" \
@@ -33,14 +33,17 @@ def gl($what; $name; $target):
   run($name) as $r
   | if $r.error_occurred then "| \($what) | skipped: \($r.error_message) | | \($target) |"
     else "| \($what) | \($r.median_ms | ms) (CPU \($r.cpu_median_ms | ms)) | \($r.p99_ms | ms) (CPU \($r.cpu_p99_ms | ms)) | \($target) |" end;
-def times($a; $b): if $a and $b then ($a / $b * 100 | round / 100 | tostring) + " ×" else "–" end;
-def ratio($what; $engine; $bare):
-  run($engine) as $e | run($bare) as $b
-  | "| \($what) | \(times($e.median_ms; $b.median_ms)) | | ≤ 1.2 × |";
+def times: if . == null then "–" else (. * 100 | round / 100 | tostring) + " ×" end;
+# The median of the frames' ratios, engine over bare, each frame drawn both ways in turn.
+def ratio($what; $name):
+  run($name) as $r
+  | if $r.error_occurred then "| \($what) | skipped: \($r.error_message) | | ≤ 1.2 × |"
+    else "| \($what) | \($r.ratio | times) | | ≤ 1.2 × |" end;
 # OpenGL's wall time waits on Mesa's worker threads; the main thread's CPU is the steadier figure.
-def glratio($what; $engine; $bare):
-  run($engine) as $e | run($bare) as $b
-  | "| \($what) | \(times($e.median_ms; $b.median_ms)) (CPU \(times($e.cpu_median_ms; $b.cpu_median_ms))) | | ≤ 1.2 × |";
+def glratio($what; $name):
+  run($name) as $r
+  | if $r.error_occurred then "| \($what) | skipped: \($r.error_message) | | ≤ 1.2 × |"
+    else "| \($what) | \($r.ratio | times) (CPU \($r.cpu_ratio | times)) | | ≤ 1.2 × |" end;
 def figure($what; $name; $counter; $unit; $target):
   run($name) as $r
   | if $r.error_occurred then "| \($what) | skipped: \($r.error_message) | | \($target) |"
@@ -49,26 +52,28 @@ def figure($what; $name; $counter; $unit; $target):
 "| figure | median | p99 | target |",
 "|---|---|---|---|",
 frame("title frame, pixman"; "TitleFrame/pixman/engine"; "≤ 2 ms"),
+frame("title frame, pixman at 0.75 (the default window)"; "TitleFrame/pixman_0.75/engine"; "≤ 2 ms"),
 gl("title frame, OpenGL"; "TitleFrame/opengl/engine"; "≤ 2 ms"),
 frame("mission select frame, pixman"; "MissionSelectFrame/pixman/engine"; "≤ 2 ms"),
+frame("mission select frame, pixman at 0.75"; "MissionSelectFrame/pixman_0.75/engine"; "≤ 2 ms"),
 gl("mission select frame, OpenGL"; "MissionSelectFrame/opengl/engine"; "≤ 2 ms"),
 frame("busiest battle frame drawn, pixman"; "BossLaunchDraw/pixman/engine"; "≤ 6 ms"),
-frame("busiest battle frame drawn, pixman at 0.75 (the default window)"; "BossLaunchDraw/pixman_0.75/engine"; "≤ 6 ms"),
+frame("busiest battle frame drawn, pixman at 0.75"; "BossLaunchDraw/pixman_0.75/engine"; "≤ 6 ms"),
 gl("busiest battle frame drawn, OpenGL"; "BossLaunchDraw/opengl/engine"; "≤ 3 ms"),
 figure("an empty OpenGL frame (clear and present)"; "BM_OpenGlEmptyFrame"; "real_time"; "ms (mean)"; "–"),
 frame("busiest battle frame drawn, SDL's software renderer"; "BossLaunchDraw/sdl_software/engine"; "(not used)"),
 frame("busiest battle frame, update alone"; "BM_BossLaunchFrameUpdate"; "≤ 0.17 ms"),
 frame("busiest battle frame, update and drawing, pixman"; "BM_BossLaunchFrameDrawn/1/"; "≤ 6 ms + 0.17 ms"),
 gl("busiest battle frame, update and drawing, OpenGL"; "BM_BossLaunchFrameDrawn/3/"; "≤ 3 ms + 0.17 ms"),
-glratio("engine ÷ bare SDL, title, OpenGL"; "TitleFrame/opengl/engine"; "TitleFrame/opengl/bare_sdl"),
-ratio("engine ÷ bare SDL, title, SDL software"; "TitleFrame/sdl_software/engine"; "TitleFrame/sdl_software/bare_sdl"),
-ratio("engine (pixman) ÷ bare SDL software, title"; "TitleFrame/pixman/engine"; "TitleFrame/sdl_software/bare_sdl"),
-glratio("engine ÷ bare SDL, mission select, OpenGL"; "MissionSelectFrame/opengl/engine"; "MissionSelectFrame/opengl/bare_sdl"),
-ratio("engine ÷ bare SDL, mission select, SDL software"; "MissionSelectFrame/sdl_software/engine"; "MissionSelectFrame/sdl_software/bare_sdl"),
-ratio("engine (pixman) ÷ bare SDL software, mission select"; "MissionSelectFrame/pixman/engine"; "MissionSelectFrame/sdl_software/bare_sdl"),
-glratio("engine ÷ bare SDL, busiest battle frame, OpenGL"; "BossLaunchDraw/opengl/engine"; "BossLaunchDraw/opengl/bare_sdl"),
-ratio("engine ÷ bare SDL, busiest battle frame, SDL software"; "BossLaunchDraw/sdl_software/engine"; "BossLaunchDraw/sdl_software/bare_sdl"),
-ratio("engine (pixman) ÷ bare SDL software, busiest battle frame"; "BossLaunchDraw/pixman/engine"; "BossLaunchDraw/sdl_software/bare_sdl"),
+glratio("engine ÷ bare SDL, title, OpenGL"; "TitleFrame/opengl/engine_vs_bare_sdl"),
+ratio("engine ÷ bare SDL, title, SDL software"; "TitleFrame/sdl_software/engine_vs_bare_sdl"),
+ratio("engine (pixman) ÷ bare SDL software, title"; "TitleFrame/pixman/engine_vs_bare_sdl"),
+glratio("engine ÷ bare SDL, mission select, OpenGL"; "MissionSelectFrame/opengl/engine_vs_bare_sdl"),
+ratio("engine ÷ bare SDL, mission select, SDL software"; "MissionSelectFrame/sdl_software/engine_vs_bare_sdl"),
+ratio("engine (pixman) ÷ bare SDL software, mission select"; "MissionSelectFrame/pixman/engine_vs_bare_sdl"),
+glratio("engine ÷ bare SDL, busiest battle frame, OpenGL"; "BossLaunchDraw/opengl/engine_vs_bare_sdl"),
+ratio("engine ÷ bare SDL, busiest battle frame, SDL software"; "BossLaunchDraw/sdl_software/engine_vs_bare_sdl"),
+ratio("engine (pixman) ÷ bare SDL software, busiest battle frame"; "BossLaunchDraw/pixman/engine_vs_bare_sdl"),
 frame("start to the title's first frame, window"; "BM_TitleStartupWindow"; "≤ 150 ms"),
 frame("start to the title's first frame, headless"; "BM_TitleStartupProgramHeadless"; "≤ 100 ms"),
 frame("battle creation with every preload (in the bench process)"; "BM_BattleSceneCreation"; "≤ 100 ms"),
