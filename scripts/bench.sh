@@ -79,5 +79,8 @@ frame("start to the title's first frame, headless"; "BM_TitleStartupProgramHeadl
 frame("battle creation with every preload (in the bench process)"; "BM_BattleSceneCreation"; "≤ 100 ms"),
 figure("peak memory, window (title, mission 1, a while of fire)"; "BM_BattlePeakMemoryWindow"; "peakMB"; "MB"; "≤ 100 MB"),
 figure("peak memory, headless (the same)"; "BM_BattlePeakMemoryHeadless"; "peakMB"; "MB"; "≤ 100 MB"),
-figure("autoplay headless, five game minutes from a fresh install"; "BM_AutoplayHeadless"; "x_real_time"; "× real time"; "≥ 500 ×")
+figure("autoplay headless, the whole game from a fresh install"; "BM_AutoplayHeadless"; "x_real_time"; "× real time"; "≥ 500 ×"),
+figure("… the game time it played"; "BM_AutoplayHeadless"; "game_s"; "s"; "–"),
+figure("… the missions it won"; "BM_AutoplayHeadless"; "missions_won"; ""; "6"),
+figure("… its peak memory"; "BM_AutoplayHeadless"; "peakMB"; "MB"; "≤ 100 MB")
 JQ
