@@ -14,6 +14,7 @@ cmake --build --preset default -j4 --target sandbag_bench >/dev/null
 filter='^(TitleFrame|MissionSelectFrame)/|^BossLaunchDraw/|^BM_BossLaunchFrame|^BM_OpenGlEmptyFrame'
 filter+='|^BM_BattleSceneCreation|^BM_TitleStartup(Window|ProgramHeadless)|^BM_BattlePeakMemory|^BM_AutoplayHeadless'
 
+echo "$(date -u '+%F %H:%M UTC'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
 echo "machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p'), shared with other work;" \
   "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 xvfb-run -a -s '-screen 0 1280x1280x24' build/bench/sandbag_bench --benchmark_filter="$filter" \
