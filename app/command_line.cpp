@@ -6,8 +6,8 @@
 
 const char* const kUsage =
     "usage: sandbag [--headless] [--script FILE] [--dump FILE] [--frames N] [--seed N] [--settings FILE]\n"
-    "               [--assets DIR] [--strict-assets] [--record FILE] [--renderer software|opengl] [--mute]\n"
-    "               [--fullscreen] [--scale F] [--help] [--version]\n"
+    "               [--assets DIR] [--strict-assets] [--record FILE] [--autoplay] [--renderer software|opengl]\n"
+    "               [--mute] [--fullscreen] [--scale F] [--help] [--version]\n"
     "\n"
     "  --headless       run without a window or sound device, as fast as the CPU goes\n"
     "  --script FILE    feed an input script (touches, waits, dumps, screenshots) to the game\n"
@@ -19,6 +19,10 @@ const char* const kUsage =
     "  --strict-assets  make a missing or broken asset a fatal error\n"
     "  --record FILE    write the session's input to FILE (a new file) as a script that replays it exactly:\n"
     "                   sandbag --script FILE --seed N, with the seed written at its top\n"
+    "  --autoplay       the game plays itself through its own touches, from the title through every mission;\n"
+    "                   headless it stops once the last mission's ending is back on the title (or at --frames,\n"
+    "                   or the script's end), exit 1 if it gives up; in a window any touch, click or key hands\n"
+    "                   the game back to the player\n"
     "  --renderer R     draw the window with R (software or opengl) instead of the best there is\n"
     "  --mute           no sound\n"
     "  --fullscreen     start in full screen (F11 toggles)\n"
@@ -70,6 +74,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!flag(out.headless)) return false;
     } else if (arg == "--strict-assets") {
       if (!flag(out.strictAssets)) return false;
+    } else if (arg == "--autoplay") {
+      if (!flag(out.autoplay)) return false;
     } else if (arg == "--mute") {
       if (!flag(out.mute)) return false;
     } else if (arg == "--fullscreen") {

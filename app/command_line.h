@@ -15,6 +15,7 @@ struct CommandLine {
   std::string assets;
   std::string record;
   bool strictAssets = false;
+  bool autoplay = false;
   bool mute = false;
   bool fullscreen = false;
   float scale = 0.75f;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "autoplay/autoplayer.h"
 #include "app/command_line.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
@@ -14,6 +15,7 @@
 #include "engine/io/read_file.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "engine/run/frame_feed.h"
 #include "engine/run/input_recorder.h"
 #include "engine/run/script.h"
 #include "engine/run/script_runner.h"
@@ -86,8 +88,8 @@ int run(const CommandLine& options, const char* argv0) {
     eng::logLine(error);
     return kBadUsage;
   }
-  if (options.headless && options.script.empty() && options.frames == 0) {
-    eng::logLine("--headless needs --script or --frames (it would never stop)");
+  if (options.headless && options.script.empty() && options.frames == 0 && !options.autoplay) {
+    eng::logLine("--headless needs --script, --frames or --autoplay (it would never stop)");
     return kBadUsage;
   }
 
@@ -128,7 +130,10 @@ int run(const CommandLine& options, const char* argv0) {
   app.didFinishLaunching();
 
   eng::ScriptRunner script(director, std::move(commands), options.dump);
-  eng::ScriptRunner* feed = options.script.empty() ? nullptr : &script;
+  // Headless, the bot's run ends with the game played; in a window it plays on until the player takes over.
+  Autoplayer autoplayer(director, options.headless);
+  eng::FeedList feeds{options.script.empty() ? nullptr : &script, options.autoplay ? &autoplayer : nullptr};
+  eng::FrameFeed* feed = options.script.empty() && !options.autoplay ? nullptr : &feeds;
   int status = 0;
   if (options.headless) {
     status = eng::runHeadless(director, feed, options.frames);
@@ -139,7 +144,7 @@ int run(const CommandLine& options, const char* argv0) {
     window.fullscreen = options.fullscreen;
     window.renderer = options.renderer;
     window.frames = options.frames;
-    window.script = feed;
+    window.feed = feed;
     window.onBackground = [&app] { app.didEnterBackground(); };
     window.onForeground = [&app] { app.willEnterForeground(); };
     status = eng::runWindowLoop(director, window, error);
@@ -154,6 +159,7 @@ int run(const CommandLine& options, const char* argv0) {
     eng::logLine(script.error());
     status = script.status();
   }
+  if (autoplayer.status() != 0) status = autoplayer.status();  // said when it gave up
   return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
+#include "battle/hit_reach.h"
 #include "battle/mission_rosters.h"
 #include "battle/score_table.h"
 #include "engine/core/director.h"
@@ -18,20 +19,11 @@ constexpr float kPenaltyHealth = 10;
 constexpr float kHintInterval = 0.3f;
 constexpr float kGameOverDelay = 2.0f;
 
-// A burst's reach either side of its centre; 0 for a shot that is not bursting.
-float halfWidth(short shotState) {
-  if (shotState == 101 || shotState == 103) return 25;
-  if (shotState == 102 || shotState == 104) return 50;
-  return 0;
-}
-
 eng::Vec2 pointOf(const eng::Node& node) {
   const eng::Node* parent = node.parent();
   return parent ? eng::Vec2{parent->positionX() + node.positionX(), parent->positionY() + node.positionY()}
                 : node.position();
 }
-
-bool strictlyBetween(float v, float low, float high) { return v > low && v < high; }
 
 }  // namespace
 
@@ -53,9 +45,8 @@ bool GameStartScene::enemyShotsAgainstHero() {
   const Damage& damage = kDamage[static_cast<size_t>(std::clamp(hero_->heroKind(), 1, 6) - 1)];
   // A hit may end the shot's list entry only from its own events, never from here: the list stays as it is.
   for (const eng::Ref<GameObjBullet>& shot : enemyShots_) {
-    const float w = halfWidth(shot->shotState());
-    const float sx = pointOf(*shot).x;
-    const bool reaches = strictlyBetween(hx - 60, sx - w, sx + w) || strictlyBetween(hx, sx - w, sx + w);
+    const bool reaches =
+        hit_reach::burstReachesHero(hx, pointOf(*shot).x, hit_reach::burstHalfWidth(shot->shotState()));
     if (shot->enemyOwned() != 1 || shot->shotCode() >= 100 || !reaches || hero_->state() != 5 ||
         hero_->protectedFlag() != 0 || shot->hitReady() != 1)
       continue;
@@ -82,12 +73,7 @@ bool GameStartScene::heroShotsAgainstEnemies() {
       if (shot->enemyOwned() != 0) continue;
       const float ex = levelRoot_->positionX() + enemy->positionX();
       const float ey = levelRoot_->positionY() + enemy->positionY();
-      bool inX = false, inY = false;
-      for (float d : {-10.0f, 0.0f, 10.0f}) {
-        inX = inX || strictlyBetween(s.x + d, ex - 50, ex + 50);
-        inY = inY || strictlyBetween(s.y + d, ey + 50, ey + 150);
-      }
-      if (!inX || !inY) continue;
+      if (!hit_reach::boxReachesX(s.x, ex) || !hit_reach::boxReachesY(s.y, ey)) continue;
       enemy->HitedProcess();
       if (enemy->hitPoints() > 0) continue;
       if (!defeated(*enemy)) return false;

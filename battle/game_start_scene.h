@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/game_obj_bullet.h"
@@ -155,6 +156,10 @@ public:
   void onTouchesEnded(const eng::TouchList& touches);
 
   void onBackKey() override;
+  // Testing aid, `hook defeated N` in a script: the first N of the roster (never the last) count as already
+  // defeated, without score, so the next to come is the mission's last enemy. Those on the field fight on and
+  // count once they leave it; given before the roster is made, it waits for it.
+  void onScriptHook(std::string_view name, int value) override;
   void update(float dt) override;
   void dumpState(nlohmann::json& out) const override;
 
@@ -211,6 +216,7 @@ private:
   int occupiedPoints() const;
   void restoreSlot(int slot, int kind);
   GameObjEnemy* enemyAt(int rosterIndex) const;
+  void countAsDefeated(int count);
 
   BattleState state_;
 
@@ -237,4 +243,5 @@ private:
   eng::Ref<eng::Armature> successBoard_, rateBoard_, nextButton_, successBackButton_;
   std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_;  // kind 1 has no lock
   int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0;  // 0 while not running
+  int defeatedAhead_ = 0;  // the testing aid's count, for a roster not yet made
 };

@@ -37,6 +37,7 @@ void GameStartScene::CreateEnemy() {
     enemy->CreateArmature();  // made now, so that coming onto the field allocates nothing
     enemies_.push_back(enemy);
   }
+  countAsDefeated(defeatedAhead_);
 }
 
 void GameStartScene::AddRamdonEnemy(float) {
@@ -93,6 +94,7 @@ void GameStartScene::HideEnemy(int rosterIndex, int slot) {
   if (!enemy) return;
   enemy->setOnField(0);
   restoreSlot(slot, enemy->kind());
+  if (rosterIndex < defeatedAhead_) countAsDefeated(defeatedAhead_);
 }
 
 void GameStartScene::ResumeEnemy(int rosterIndex) {
@@ -116,6 +118,21 @@ void GameStartScene::RemoveEnemy(int rosterIndex, int slot) {
   }
   enemy->removeAllChildren(true);
   enemy->removeFromParent(true);
+}
+
+void GameStartScene::onScriptHook(std::string_view name, int value) {
+  if (name == "defeated") countAsDefeated(value);
+}
+
+void GameStartScene::countAsDefeated(int count) {
+  defeatedAhead_ = std::clamp(count, 0, kRosterLast);
+  for (int i = 0; i < defeatedAhead_ && i < static_cast<int>(enemies_.size()); ++i) {
+    GameObjEnemy& enemy = *enemies_[static_cast<size_t>(i)];
+    if (enemy.alive() != 1 || enemy.onField() == 1) continue;
+    enemy.setAlive(0);
+    ++state_.enemiesKilled;
+  }
+  if (!enemies_.empty()) UpdateScore();
 }
 
 uint32_t GameStartScene::nextRandom() { return eng::Director::get().random().next(); }

@@ -122,6 +122,13 @@ void Director::keyPressed(Key key) {
     if (auto* layer = dynamic_cast<Layer*>(child.get())) layer->onBackKey();
 }
 
+void Director::scriptHook(std::string_view name, int value) {
+  if (!running_) return;
+  Ref<Scene> scene = running_;
+  for (const Ref<Node>& child : scene->children())
+    if (auto* layer = dynamic_cast<Layer*>(child.get())) layer->onScriptHook(name, value);
+}
+
 void Director::addPlayingArmature(Armature* armature) { armaturesPlaying_.push_back(armature); }
 
 void Director::removePlayingArmature(Armature* armature) {

@@ -81,6 +81,8 @@ public:
   // Keys from the window: the running scene's layers get Back; the app decides what Fullscreen does.
   std::function<void(Key)> onKey;
   void keyPressed(Key key);
+  // Hands a script's hook to each layer of the running scene.
+  void scriptHook(std::string_view name, int value);
   PlatformHooks& platform() { return platform_; }
   // Told of every touch queued, background and foreground, key and frame step (nullptr: none).
   void setInputObserver(InputObserver* observer);

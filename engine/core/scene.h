@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/node.h"
 
@@ -21,6 +22,8 @@ public:
   Layer();
   // The Back key (Escape on a desktop).
   virtual void onBackKey() {}
+  // A script's `hook NAME VALUE`: a testing aid that a game scene may answer; the engine gives it no meaning.
+  virtual void onScriptHook(std::string_view /*name*/, int /*value*/) {}
 };
 
 }  // namespace eng

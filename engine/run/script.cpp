@@ -32,6 +32,7 @@ constexpr Grammar kGrammar[] = {
     {"background", Kind::Background, 0, 0, "background"},
     {"foreground", Kind::Foreground, 0, 0, "foreground"},
     {"back", Kind::Back, 0, 0, "back"},
+    {"hook", Kind::Hook, 1, 1, "hook NAME [N]"},
     {"quit", Kind::Quit, 0, 0, "quit"},
 };
 
@@ -110,6 +111,10 @@ ScriptCommand parseLine(const std::vector<std::string_view>& w) {
     case Kind::Dump:
     case Kind::Screenshot:
       if (args == 1) c.text = std::string(w[1]);
+      break;
+    case Kind::Hook:
+      c.text = std::string(w[1]);
+      if (args == 2) c.value = count(w[2], kScriptMaxHookValue, "a hook value");
       break;
     case Kind::Background:
     case Kind::Foreground:

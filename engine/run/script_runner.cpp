@@ -84,6 +84,9 @@ bool ScriptRunner::beforeFrame() {
       case ScriptCommand::Kind::Back:
         director_.keyPressed(Key::Back);
         break;
+      case ScriptCommand::Kind::Hook:
+        director_.scriptHook(c.text, c.value);
+        break;
       case ScriptCommand::Kind::Quit:
         next_ = commands_.size();
         return false;
@@ -92,12 +95,12 @@ bool ScriptRunner::beforeFrame() {
   return false;
 }
 
-int runHeadless(Director& director, ScriptRunner* script, long maxFrames) {
+int runHeadless(Director& director, FrameFeed* feed, long maxFrames) {
   while (maxFrames <= 0 || director.frame() < maxFrames) {
-    if (script ? !script->beforeFrame() : maxFrames <= 0) break;
+    if (feed ? !feed->beforeFrame() : maxFrames <= 0) break;
     director.stepFrame();
   }
-  return script ? script->status() : 0;
+  return feed ? feed->status() : 0;
 }
 
 }  // namespace eng

@@ -4,24 +4,24 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/run/frame_feed.h"
 #include "engine/run/script.h"
 
 namespace eng {
 
 class Director;
 
-// Feeds an input script to the director one frame at a time; the headless loop and the window loop both
-// call beforeFrame() ahead of every frame.
-class ScriptRunner {
+// Feeds an input script to the director one frame at a time.
+class ScriptRunner : public FrameFeed {
 public:
   ScriptRunner(Director& director, std::vector<ScriptCommand> commands, std::string dumpFile);
-  ~ScriptRunner();
+  ~ScriptRunner() override;
 
   // Runs every command due before the next frame. False once the script has ended (quit, the last command,
   // or a failure: see status()).
-  bool beforeFrame();
+  bool beforeFrame() override;
   // Exit status so far: 0, or 1 when a dump or screenshot could not be written (error() says why).
-  int status() const { return status_; }
+  int status() const override { return status_; }
   const std::string& error() const { return error_; }
   // Writes one dump line now (also used for the final dump of a run).
   bool writeDump(const std::string& label);
@@ -40,8 +40,8 @@ private:
   std::string error_;
 };
 
-// Runs frames as fast as the CPU goes until the script ends or the director reaches maxFrames (0: no limit;
-// without a script, maxFrames frames). Returns the exit status.
-int runHeadless(Director& director, ScriptRunner* script, long maxFrames);
+// Runs frames as fast as the CPU goes until the feed ends or the director reaches maxFrames (0: no limit;
+// without a feed, maxFrames frames). Returns the exit status.
+int runHeadless(Director& director, FrameFeed* feed, long maxFrames);
 
 }  // namespace eng

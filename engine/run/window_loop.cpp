@@ -12,7 +12,7 @@
 #include "engine/input/touch.h"
 #include "engine/render/pixman_renderer.h"
 #include "engine/render/sdl_renderer.h"
-#include "engine/run/script_runner.h"
+#include "engine/run/frame_feed.h"
 
 namespace eng {
 
@@ -59,6 +59,7 @@ public:
 
   // False once the loop must stop (SDL_QUIT).
   bool handle(const SDL_Event& e) {
+    if (options_.feed && isPlayerInput(e)) options_.feed->playerInput();
     switch (e.type) {
       case SDL_QUIT:
         return false;
@@ -121,7 +122,7 @@ public:
       due = std::min(due, kMaxFramesPerPass * ticksPerFrame);
       for (int i = 0; i < frames; ++i) {
         if (options_.frames > 0 && director_.frame() >= options_.frames) return 0;
-        if (options_.script && !options_.script->beforeFrame()) return options_.script->status();
+        if (options_.feed && !options_.feed->beforeFrame()) return options_.feed->status();
         director_.stepFrame(i + 1 == frames);  // only the last frame of a pass draws
         due -= ticksPerFrame;
       }
@@ -131,6 +132,20 @@ public:
   }
 
 private:
+  // A press of the player's own: a click, a finger landing, a key (the mouse's fingers are its clicks).
+  static bool isPlayerInput(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+        return e.button.which != SDL_TOUCH_MOUSEID;
+      case SDL_FINGERDOWN:
+        return e.tfinger.touchId != SDL_MOUSE_TOUCHID;
+      case SDL_KEYDOWN:
+        return e.key.repeat == 0;
+      default:
+        return false;
+    }
+  }
+
   void queue(TouchPhase phase, int id, Vec2 at) { director_.touches().queue(phase, id, at); }
 
   void finger(const SDL_TouchFingerEvent& f, Uint32 type) {

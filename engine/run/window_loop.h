@@ -5,7 +5,7 @@
 namespace eng {
 
 class Director;
-class ScriptRunner;
+class FrameFeed;
 
 // Which renderer draws the window: the best the machine has (OpenGL where it works, then pixman on the CPU),
 // or one of them forced.
@@ -16,8 +16,8 @@ struct WindowOptions {
   float scale = 0.75f;          // window size = design size × scale
   bool fullscreen = false;
   RendererChoice renderer = RendererChoice::Best;
-  long frames = 0;              // stop after this many frames (0: until the window closes or the script ends)
-  ScriptRunner* script = nullptr;   // optional: fed before every frame, as headless
+  long frames = 0;              // stop after this many frames (0: until the window closes or the feed ends)
+  FrameFeed* feed = nullptr;    // optional: fed before every frame, as headless, and told of real input
   std::function<void()> onBackground, onForeground;
 };
 

@@ -23,18 +23,20 @@ TEST(ScriptTest, ReadsEveryCommand) {
       "background\n"
       "foreground\n"
       "back\n"
+      "hook defeated 49\n"
+      "hook ready\n"
       "quit";
   std::vector<ScriptCommand> c;
   std::string error;
   ASSERT_TRUE(eng::parseScript(text, "script.txt", c, error)) << error;
-  ASSERT_EQ(c.size(), 13u);
+  ASSERT_EQ(c.size(), 15u);
   std::vector<Kind> kinds;
   std::vector<int> lines;
   for (const ScriptCommand& cmd : c) kinds.push_back(cmd.kind), lines.push_back(cmd.line);
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Frames, Kind::Down, Kind::Move, Kind::Up, Kind::Tap,
                                       Kind::Dump, Kind::Dump, Kind::Screenshot, Kind::Background, Kind::Foreground,
-                                      Kind::Back, Kind::Quit}));
-  EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+                                      Kind::Back, Kind::Hook, Kind::Hook, Kind::Quit}));
+  EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
   EXPECT_EQ(c[0].frames, 90);
   EXPECT_EQ(c[1].frames, 12);
   EXPECT_EQ(c[2].x, 320.f);
@@ -48,6 +50,10 @@ TEST(ScriptTest, ReadsEveryCommand) {
   EXPECT_EQ(c[6].text, "");
   EXPECT_EQ(c[7].text, "after_tap");
   EXPECT_EQ(c[8].text, "shots/title.png");
+  EXPECT_EQ(c[12].text, "defeated");
+  EXPECT_EQ(c[12].value, 49);
+  EXPECT_EQ(c[13].text, "ready");
+  EXPECT_EQ(c[13].value, 0);
 }
 
 TEST(ScriptTest, WaitRoundsToWholeFrames) {
@@ -117,6 +123,11 @@ TEST(ScriptTest, MalformedLineStopsWithItsNumberAndReason) {
       {"quit now", "wrong number of arguments for 'quit'"},
       {"background 1", "wrong number of arguments for 'background'"},
       {"back now", "wrong number of arguments for 'back'"},
+      {"hook", "wrong number of arguments for 'hook' (expected: hook NAME [N])"},
+      {"hook a 1 2", "wrong number of arguments for 'hook'"},
+      {"hook defeated many", "expected a hook value from 0 to 1000000, got 'many'"},
+      {"hook defeated -1", "expected a hook value from 0 to 1000000, got '-1'"},
+      {"hook defeated 1000001", "a hook value above 1000000"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptCommand> out;

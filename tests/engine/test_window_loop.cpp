@@ -6,6 +6,7 @@
 
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
+#include "engine/run/frame_feed.h"
 #include "engine/run/input_recorder.h"
 #include "engine/run/screenshot.h"
 #include "engine/run/script.h"
@@ -384,10 +385,10 @@ protected:
     std::string error;
     EXPECT_TRUE(eng::parseScript(text, "test.txt", commands, error)) << error;
     eng::ScriptRunner script(director(), std::move(commands), "");
-    options.script = &script;
+    options.feed = &script;
     options.frames = 0;
     int status = eng::runWindowLoop(director(), options, error);
-    options.script = nullptr;
+    options.feed = nullptr;
     return status;
   }
 };
@@ -421,3 +422,32 @@ TEST_F(WindowScriptTest, AFailedScreenshotEndsTheLoopWithTheScriptsStatus) {
 }
 
 }  // namespace
+
+// A feed that counts the player's own presses and what the game had queued when it heard of each.
+class CountingFeed : public eng::FrameFeed {
+public:
+  explicit CountingFeed(const std::vector<Seen>& seen) : seen_(seen) {}
+  bool beforeFrame() override { return true; }
+  void playerInput() override { touchesBefore.push_back(seen_.size()); }
+  std::vector<size_t> touchesBefore;
+
+private:
+  const std::vector<Seen>& seen_;
+};
+
+TEST_F(WindowLoopTest, TheFeedHearsOfEveryPressOfThePlayerBeforeItIsQueued) {
+  CountingFeed feed(seen);
+  options.feed = &feed;
+  atFrame(1, [] {
+    push(mouseMotion(10, 10));                                      // moving is no press
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));  // a finger's copy
+    push(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));  // a click's copy
+    push(key(SDLK_a, 1));                                           // a held key repeating
+  });
+  atFrame(3, [] { push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200)); });
+  atFrame(5, [] { push(finger(SDL_FINGERDOWN, 501, 0.25f, 0.5f)); });
+  atFrame(7, [] { push(key(SDLK_a)); });
+  ASSERT_EQ(run(), 0);
+  options.feed = nullptr;
+  EXPECT_EQ(feed.touchesBefore, (std::vector<size_t>{0, 1, 2})) << "the click, the finger, the key";
+}

@@ -218,4 +218,52 @@ TEST_F(BattleEnemyTest, TheLastEnemyDownWinsOnce) {
   EXPECT_EQ(onField(b), 0) << "the tick finds nobody alive and stops";
 }
 
+// The testing aid `hook defeated N`: the first N of the roster count as down, so the boss comes next.
+TEST_F(BattleEnemyTest, TheDefeatedHookCountsTheFirstOfTheRosterAsDownAndTheBossComesNext) {
+  struct Case {
+    const char* what;
+    const char* name;
+    int value;
+    bool beforeTheRoster;
+    int left;
+  };
+  const std::vector<Case> cases = {
+      {"all but the boss, while the battle comes up", "defeated", 49, true, 1},
+      {"more than the roster holds: the boss still comes", "defeated", 1000, true, 1},
+      {"once the fight runs", "defeated", 49, false, 1},
+      {"none", "defeated", 0, false, 50},
+      {"a hook the battle does not know", "undefeated", 49, false, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    director().settings().setInt("Help", 1);
+    GameStartScene& b = start(2);
+    if (c.beforeTheRoster) director().scriptHook(c.name, c.value);
+    frames(kBeginGame);
+    if (!c.beforeTheRoster) director().scriptHook(c.name, c.value);
+    EXPECT_EQ(b.state().enemiesLeft, c.left);
+    EXPECT_EQ(b.state().missionScore, 0) << "no score for those counted";
+    frames(kTick);
+    ASSERT_EQ(onField(b), 1);
+    const auto first = std::find_if(b.enemies().begin(), b.enemies().end(), [](const auto& e) { return e->onField(); });
+    EXPECT_EQ((*first)->kind(), c.left == 1 ? 13 : mr::kRosters[1][0]);
+  }
+}
+
+// Counted while on the field, an enemy fights on; once it leaves the field it counts too.
+TEST_F(BattleEnemyTest, AnEnemyOnTheFieldWhenTheDefeatedHookComesCountsOnceItLeaves) {
+  GameStartScene& b = battle(2);
+  frames(kTick);
+  ASSERT_EQ(onField(b), 1);
+  GameObjEnemy& first = *b.enemies()[0];
+  director().scriptHook("defeated", 49);
+  EXPECT_EQ(first.alive(), 1);
+  EXPECT_EQ(b.state().enemiesLeft, 2);
+  for (int i = 0; i < 600 && first.onField() == 1; ++i) frames(1);
+  ASSERT_EQ(first.onField(), 0) << "its turn ended";
+  EXPECT_EQ(first.alive(), 0);
+  EXPECT_EQ(b.state().enemiesLeft, 1);
+}
+
 }  // namespace

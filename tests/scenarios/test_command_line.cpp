@@ -13,6 +13,7 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
   EXPECT_NE(help.out.find("--strict-assets"), std::string::npos);
   EXPECT_NE(help.out.find("--renderer"), std::string::npos);
   EXPECT_NE(help.out.find("--record FILE"), std::string::npos);
+  EXPECT_NE(help.out.find("--autoplay"), std::string::npos);
   SandbagRun version = runSandbagArgs({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("sandbag ", 0), 0u);
@@ -33,7 +34,8 @@ TEST(CommandLine, BadOptionsExitWithStatus2AndNameTheProblem) {
       {{"--renderer"}, "--renderer needs a value"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--headless", "--script", "/nonexistent/script.txt"}, "cannot read the script"},
-      {{"--headless"}, "--headless needs --script or --frames"},
+      {{"--headless"}, "--headless needs --script, --frames or --autoplay"},
+      {{"--autoplay=1"}, "--autoplay takes no value"},
       {{"--headless", "--frames", "1", "--assets", "/nonexistent"}, "does not exist"},
   };
   for (const Case& c : cases) {
