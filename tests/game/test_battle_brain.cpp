@@ -84,11 +84,15 @@ TEST_F(BattleBrainTest, WinsEachMissionWithoutAKillThatCostsOrAShotOnArmour) {
     GameStartScene& b = start(mission);
     untilBattle();
     int armourHits = 0;
-    playUntil(b, 60 * 60 * 4, [&] {
+    auto listen = [&] {
+      ASSERT_FALSE(director().sound().state(false).contains("playedDropped"));
       for (const std::string& s : playedSounds()) armourHits += s == enemy_kinds::kArmourSound ? 1 : 0;
       director().sound().state(true);
-      return awards_.size() == 50 || b.state().heroHealth <= 0;
-    });
+    };
+    for (int second = 0; second < 60 * 4 && awards_.size() < 50 && b.state().heroHealth > 0; ++second) {
+      playUntil(b, 60, [&] { return awards_.size() == 50; });
+      listen();
+    }
 
     ASSERT_EQ(awards_.size(), 50u);
     EXPECT_GT(b.state().heroHealth, 0);
