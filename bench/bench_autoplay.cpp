@@ -27,15 +27,17 @@ long lastFrame(const std::filesystem::path& dump) {
   return end.is_object() ? end.value("frame", 0L) : 0;
 }
 
-// Missions whose record says they were won.
+// Missions with a record that only a win writes ("mission0Ncomplete" or the rank, "mission0Nnomissrate" …).
 int missionsWon(const std::filesystem::path& settings) {
   std::ifstream in(settings);
   const nlohmann::json records = nlohmann::json::parse(in, nullptr, false);
   if (!records.is_object()) return 0;
   int won = 0;
   for (int m = 1; m <= 6; ++m) {
-    const std::string key = "mission0" + std::to_string(m) + "complete";
-    won += records.contains(key) && records[key] == "1";
+    const std::string prefix = "mission0" + std::to_string(m);
+    bool any = false;
+    for (const auto& [key, value] : records.items()) any = any || (key.starts_with(prefix) && value == "1");
+    won += any;
   }
   return won;
 }
