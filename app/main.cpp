@@ -1,6 +1,9 @@
 // The `sandbag` program: parses the command line, sets up the engine and runs the game in a window or
 // headless.
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <filesystem>
 #include <iostream>
@@ -15,6 +18,7 @@
 #include "engine/io/read_file.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "engine/render/texture.h"
 #include "engine/run/frame_feed.h"
 #include "engine/run/input_recorder.h"
 #include "engine/run/script.h"
@@ -121,6 +125,8 @@ int run(const CommandLine& options, const char* argv0) {
   eng::Director director(std::move(services));
   recorder = startRecording(options.record, seed, director);
 
+  // Nothing draws headless but a screenshot, which decodes what it shows again.
+  if (options.headless) director.textures().setKeepsPixels(false);
   SandbagApp app;
   director.onKey = [&director](eng::Key key) {
     eng::PlatformHooks& platform = director.platform();
@@ -166,6 +172,12 @@ int run(const CommandLine& options, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures and pixel buffers get pages of their own that go back to the system when they are let go. By
+  // default glibc raises this threshold after the first large free and keeps later pictures in its heap, where
+  // a scene's let-go pictures stay counted against the process (20 MB in a battle).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   eng::setLogName("sandbag");
   eng::logSdlMessages();
   CommandLine options;

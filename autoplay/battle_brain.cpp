@@ -1,6 +1,7 @@
 #include "autoplay/battle_brain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -48,26 +49,43 @@ struct Stand {
   int worth = 0;  // targets in reach, twice for those not already flinching
 };
 
+// An enemy as the player reads it this frame: what to make of it, where it stands, where a shot meets it.
+struct Sighting {
+  Aim aim;
+  float x, ledX;
+  bool flinching;
+};
+
+// The field as a player takes it in once a frame, and where the finger may go on it.
 class Judgement {
 public:
-  Judgement(const GameStartScene& battle, const GameObjHero& hero, bool watchesShots)
-      : battle_(battle), watchesShots_(watchesShots), barrels_(barrelsOf(hero.heroKind())),
-        heroOffsetX_(hero.parent() ? hero.parent()->positionX() : 0),
-        muzzleY_(hero.positionY() + shot_offsets::kHeroMuzzleHeight) {}
+  Judgement(const GameStartScene& battle, const GameObjHero& hero, const ShotSightings& sightings, int reaction)
+      : barrels_(barrelsOf(hero.heroKind())), heroOffsetX_(hero.parent() ? hero.parent()->positionX() : 0) {
+    const float muzzleY = hero.positionY() + shot_offsets::kHeroMuzzleHeight;
+    for (const eng::Ref<GameObjEnemy>& e : battle.enemies()) {
+      const Aim aim = judgeEnemy(*e);
+      if (aim == Aim::Pass || enemies_ == sightings_.size()) continue;
+      sightings_[enemies_++] = {aim, e->positionX(), ledX(*e, muzzleY), e->hitLock() == 1};
+    }
+    if (reaction == BattleBrain::kNeverWatches) return;
+    for (const eng::Ref<GameObjBullet>& shot : battle.enemyShots()) {
+      if (sightings.framesInSight(*shot) < reaction) continue;
+      const std::optional<Landing> landing = forecastLanding(*shot);
+      if (landing && shots_ < landings_.size()) landings_[shots_++] = *landing;
+    }
+  }
 
   // Standing with the finger at x, for a stay of `warning` frames ahead.
   Stand at(float x, int warning) const {
     Stand stand;
     if (!safe(x, warning)) return stand;
-    for (const eng::Ref<GameObjEnemy>& e : battle_.enemies()) {
-      const Aim aim = judgeEnemy(*e);
-      if (aim == Aim::Pass) continue;
-      const float ex = ledX(*e, muzzleY_);
-      const bool reached = reaches(x, ex, aim == Aim::HoldFire ? kSpareMargin : 0) ||
-                           (aim == Aim::HoldFire && reaches(x, e->positionX(), kSpareMargin));
-      if (!reached) continue;
-      if (aim == Aim::HoldFire) return {};
-      stand.worth += e->hitLock() == 1 ? 1 : 2;
+    for (size_t i = 0; i < enemies_; ++i) {
+      const Sighting& e = sightings_[i];
+      if (e.aim == Aim::HoldFire) {
+        if (reaches(x, e.ledX, kSpareMargin) || reaches(x, e.x, kSpareMargin)) return {};
+      } else if (reaches(x, e.ledX, 0)) {
+        stand.worth += e.flinching ? 1 : 2;
+      }
     }
     stand.allowed = stand.worth > 0;
     return stand;
@@ -78,11 +96,11 @@ public:
     const float width = eng::Director::get().winSize().width;
     std::optional<float> best;
     int bestWorth = 0;
-    for (const eng::Ref<GameObjEnemy>& e : battle_.enemies()) {
-      if (judgeEnemy(*e) != Aim::Shoot) continue;
-      const float ex = ledX(*e, muzzleY_);
+    for (size_t i = 0; i < enemies_; ++i) {
+      if (sightings_[i].aim != Aim::Shoot) continue;
       for (int b = 0; b < barrels_.count; ++b) {
-        const float x = std::clamp(ex - (*barrels_.dx)[static_cast<size_t>(b)], kEdgeMargin, width - kEdgeMargin);
+        const float x = std::clamp(sightings_[i].ledX - (*barrels_.dx)[static_cast<size_t>(b)], kEdgeMargin,
+                                   width - kEdgeMargin);
         const Stand stand = at(x, warning);
         if (!stand.allowed) continue;
         if (!best || stand.worth > bestWorth ||
@@ -108,21 +126,21 @@ private:
   }
 
   bool safe(float x, int warning) const {
-    if (!watchesShots_) return true;
     const float hx = heroOffsetX_ + x;
-    for (const eng::Ref<GameObjBullet>& shot : battle_.enemyShots()) {
-      const std::optional<Landing> landing = forecastLanding(*shot);
-      if (landing && landing->inFrames <= warning &&
-          hit_reach::burstReachesHero(hx, landing->x, landing->halfWidth + kBurstMargin))
-        return false;
+    for (size_t i = 0; i < shots_; ++i) {
+      const Landing& l = landings_[i];
+      if (l.inFrames <= warning && hit_reach::burstReachesHero(hx, l.x, l.halfWidth + kBurstMargin)) return false;
     }
     return true;
   }
 
-  const GameStartScene& battle_;
-  bool watchesShots_;
   Barrels barrels_;
-  float heroOffsetX_, muzzleY_;
+  float heroOffsetX_;
+  // Fixed room, so that judging takes no memory: the field never holds more than ten enemies, and a shot past
+  // the room would only go unwatched.
+  std::array<Sighting, 50> sightings_;
+  std::array<Landing, 256> landings_;
+  size_t enemies_ = 0, shots_ = 0;
 };
 
 bool fightRuns(const BattleState& s) {
@@ -145,27 +163,24 @@ FingerPlan BattleBrain::press(float x) {
 FingerPlan BattleBrain::decide(const GameStartScene& battle) {
   const GameObjHero* hero = battle.hero();
   if (!hero || !fightRuns(battle.state())) return lift();
-  const Judgement judge(battle, *hero, watchesShots_);
-  switch (hero->state()) {
-    case 3: {
-      // Back in cover with the finger still down (after a flinch): only a new touch brings the hero out.
-      if (last_.down) return lift();
-      const std::optional<float> place = judge.bestPlace(hero->positionX(), kRiseWarning);
-      return place ? press(*place) : lift();
-    }
-    case 4:
-      // Leaving cover cannot be struck; where to stand is judged once out.
-      return last_.down ? last_ : lift();
-    case 5: {
-      if (!last_.down) return lift();
-      const float here = last_.at.x;
-      const Stand stay = judge.at(here, kStayWarning);
-      const std::optional<float> place = judge.bestPlace(here, kStayWarning);
-      if (!place) return lift();
-      if (stay.allowed && judge.at(*place, kStayWarning).worth <= stay.worth) return press(here);
-      return press(*place);
-    }
-    default:
-      return lift();
+  sightings_.look(battle.enemyShots());
+  const short state = hero->state();
+  // Leaving cover cannot be struck; where to stand is judged once out. Any other state (a flinch, the end)
+  // takes no finger.
+  if (state == 4) return last_.down ? last_ : lift();
+  if (state != 3 && state != 5) return lift();
+  // Back in cover with the finger still down (after a flinch), or out without it: only a new touch counts.
+  if ((state == 3) == last_.down) return lift();
+
+  const Judgement judge(battle, *hero, sightings_, reactionFrames_);
+  if (state == 3) {
+    const std::optional<float> place = judge.bestPlace(hero->positionX(), kRiseWarning);
+    return place ? press(*place) : lift();
   }
+  const float here = last_.at.x;
+  const Stand stay = judge.at(here, kStayWarning);
+  const std::optional<float> place = judge.bestPlace(here, kStayWarning);
+  if (!place) return lift();
+  if (stay.allowed && judge.at(*place, kStayWarning).worth <= stay.worth) return press(here);
+  return press(*place);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "autoplay/shot_sightings.h"
 #include "engine/core/geometry.h"
 
 class GameStartScene;
@@ -15,16 +16,22 @@ struct FingerPlan {
 // a shot about to burst on the hero. It draws nothing from the game's random source.
 class BattleBrain {
 public:
-  // A player who does not watch the shots (for the balance report) never ducks on purpose.
-  explicit BattleBrain(bool watchesShots = true) : watchesShots_(watchesShots) {}
-  // Forgets the finger of the last frame, for a new battle.
-  void reset() { last_ = {}; }
+  // For the balance report, slower players: one who acts on a new enemy shot only once it has been in sight
+  // that many frames, or one who never watches the shots and so never ducks on purpose.
+  static constexpr int kNeverWatches = -1;
+  explicit BattleBrain(int reactionFrames = 0) : reactionFrames_(reactionFrames) {}
+  // Forgets the finger and the shots of the last frame, for a new battle.
+  void reset() {
+    last_ = {};
+    sightings_.reset();
+  }
   FingerPlan decide(const GameStartScene& battle);
 
 private:
   FingerPlan lift();
   FingerPlan press(float x);
 
-  bool watchesShots_;
+  int reactionFrames_;
   FingerPlan last_;
+  ShotSightings sightings_;
 };

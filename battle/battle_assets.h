@@ -149,4 +149,9 @@ inline constexpr std::array<std::string_view, 64> kBattleSounds = {
     "npc04hit.wav",      "npc05hit.wav",      "npc10hit.wav",      "npcexp.wav",        "scoredown01.wav",
     "scoredown02.wav",   "scoreup03.wav",     "scoredown04.wav",   "npc01hit.wav"};
 
+// Sounds a battle plays that the list above leaves out (the boards' presses, the penalty, the hostage saved):
+// preloaded after it, so that no moment of the fight waits on a file.
+inline constexpr std::array<std::string_view, 4> kUnlistedSounds = {kOkSound, kOpenSound, kPenaltySound,
+                                                                    "scoreup04.wav"};
+
 }  // namespace battle_assets

@@ -23,6 +23,12 @@ void usePictures() {
   eng::Director::get().searchPaths().setSearchPaths({std::string(battle_assets::kPicturePath)});
 }
 
+// The hint glows are soft enough to be kept small and stretched over the whole screen.
+void fillScreen(eng::Sprite& sprite) {
+  const eng::Size win = eng::Director::get().winSize(), size = sprite.contentSize();
+  if (size.width > 0 && size.height > 0) sprite.setScale(win.width / size.width, win.height / size.height);
+}
+
 }  // namespace
 
 void GameStartScene::CreateTopBar() {
@@ -77,8 +83,10 @@ void GameStartScene::CreateGameCaution() {
   usePictures();
   dangerHint_ = addPicture(battle_assets::kDangerHint, "dangerHint", {0, 0}, kHintZ);
   dangerHint_->setVisible(false);
+  fillScreen(*dangerHint_);
   missHint_ = addPicture(battle_assets::kMissHint, "missHint", {0, 0}, kHintZ);
   missHint_->setVisible(false);
+  fillScreen(*missHint_);
 }
 
 void GameStartScene::CreateGamePiont() {

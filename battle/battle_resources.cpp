@@ -18,6 +18,7 @@ void GameStartScene::LoadSoundEffect() {
   director.sound().preloadBackgroundMusic(paths.fullPath(battle_assets::kMusic));
   for (std::string_view name : battle_assets::kHeroSounds) director.sound().preloadEffect(paths.fullPath(name));
   for (std::string_view name : battle_assets::kBattleSounds) director.sound().preloadEffect(paths.fullPath(name));
+  for (std::string_view name : battle_assets::kUnlistedSounds) director.sound().preloadEffect(paths.fullPath(name));
 }
 
 // The hero entering set the search paths the battle keeps from now on: every sound's full path is found now,
@@ -26,8 +27,7 @@ void GameStartScene::resolveSoundPaths() {
   eng::SearchPaths& paths = eng::Director::get().searchPaths();
   for (std::string_view name : battle_assets::kHeroSounds) paths.fullPath(name);
   for (std::string_view name : battle_assets::kBattleSounds) paths.fullPath(name);
-  for (std::string_view name : {battle_assets::kOkSound, battle_assets::kOpenSound, battle_assets::kCloseSound})
-    paths.fullPath(name);
+  for (std::string_view name : battle_assets::kUnlistedSounds) paths.fullPath(name);
 }
 
 void GameStartScene::CreateLoading() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "battle/battle_assets.h"
@@ -8,6 +9,9 @@
 #include "engine/core/director.h"
 
 namespace {
+
+// Health ends at nothing: the blow that fells the hero, or a penalty after the fall, takes no more.
+void loseHealth(float& health, float amount) { health = std::max(0.0f, health - amount); }
 
 // Health an enemy shot takes from a hero out of cover, by hero kind: a gun burst, and what a cannon adds.
 struct Damage {
@@ -50,8 +54,8 @@ bool GameStartScene::enemyShotsAgainstHero() {
     if (shot->enemyOwned() != 1 || shot->shotCode() >= 100 || !reaches || hero_->state() != 5 ||
         hero_->protectedFlag() != 0 || shot->hitReady() != 1)
       continue;
-    if (shot->shotState() > 100) state_.heroHealth -= damage.burst;
-    if (shot->shotState() > 101) state_.heroHealth -= damage.cannonExtra;
+    if (shot->shotState() > 100) loseHealth(state_.heroHealth, damage.burst);
+    if (shot->shotState() > 101) loseHealth(state_.heroHealth, damage.cannonExtra);
     if (state_.heroHealth <= 0) {
       failureSequence(13, true);
       return false;
@@ -113,7 +117,7 @@ void GameStartScene::penalty(int points) {
   --state_.missTally;
   playEffect(battle_assets::kPenaltySound);
   scheduleOnce([this](float dt) { MissTimes(dt); }, 0);
-  state_.heroHealth -= kPenaltyHealth;
+  loseHealth(state_.heroHealth, kPenaltyHealth);
 }
 
 void GameStartScene::showDanger() {

@@ -59,11 +59,12 @@ void GameStartScene::leaveFromPauseBoard(Leave how) {
   leave(how, battle_assets::kOkSound, how == Leave::PauseBack);
 }
 
+// The title is made once the battle is gone, its pictures let go first; a battle made again shares the
+// running one's pictures, so it is made at once.
 void GameStartScene::BackHomeScene(float) {
-  eng::Ref<eng::Scene> next = GameHomeScene::createScene();
   DeleteGameCaution();
   DeleteLoading();
-  eng::Director::get().replaceScene(next);
+  eng::Director::get().replaceScene(eng::Director::SceneMaker(&GameHomeScene::createScene));
 }
 
 void GameStartScene::RebackScene(float) {

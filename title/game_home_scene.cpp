@@ -124,4 +124,7 @@ void GameHomeScene::playEffect(std::string_view name) {
   director.sound().playEffect(director.searchPaths().fullPath(name), false, 1.0f, 0.0f, 1.0f);
 }
 
-void GameHomeScene::ReplaceScene(float) { eng::Director::get().replaceScene(GameStartScene::createScene()); }
+// The battle is made once the title is gone, so that the title's pictures are let go before the battle's decode.
+void GameHomeScene::ReplaceScene(float) {
+  eng::Director::get().replaceScene(eng::Director::SceneMaker(&GameStartScene::createScene));
+}

@@ -47,6 +47,7 @@ public:
   int startEnabled() const { return startEnabled_; }
   int rankOpen() const { return rankOpen_; }
   int listOpen() const { return listOpen_; }
+  const std::array<int, kMissions>& missionLocked() const { return missionLocked_; }
 
 private:
   eng::Ref<eng::Armature> addTitleArmature(std::string name, eng::Vec2 position, int z, const std::string* movement);

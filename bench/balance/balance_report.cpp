@@ -1,7 +1,9 @@
 // The balance report: each mission played by the autoplay's battle judgement over many seeds, with the
 // mission's own hero and with each hero kind, through the real battle and its touch dispatcher. Prints the
-// win rate, misses, score and mission length in game seconds. Usage: sandbag_balance [SEEDS] [--careless]
-// (--careless: a player who never looks at the enemy shots).
+// win rate, misses, score and mission length in game seconds.
+// Usage: sandbag_balance [SEEDS] [--reaction FRAMES | --careless]: a player who acts on a new enemy shot only
+// once it has been in sight that many frames, or one who never looks at the shots.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,13 +45,13 @@ std::unique_ptr<eng::Director> director(unsigned seed, int mission, int heroKind
   return d;
 }
 
-Outcome play(unsigned seed, int mission, int heroKind, bool watchesShots) {
+Outcome play(unsigned seed, int mission, int heroKind, int reaction) {
   std::unique_ptr<eng::Director> d = director(seed, mission, heroKind);
   eng::Ref<eng::Scene> scene = GameStartScene::createScene();
   if (!scene || scene->children().empty()) return {};
   d->runWithScene(scene);
   const auto* battle = dynamic_cast<const GameStartScene*>(scene->children().front().get());
-  BattleBrain brain(watchesShots);
+  BattleBrain brain(reaction);
   bool held = false;
   long began = -1, decidedAt = -1;
   Outcome out;
@@ -116,22 +118,27 @@ void header(const char* title) {
 
 int main(int argc, char** argv) {
   int seeds = 100;
-  bool watchesShots = true;
+  int reaction = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--careless") == 0)
-      watchesShots = false;
+      reaction = BattleBrain::kNeverWatches;
+    else if (std::strcmp(argv[i], "--reaction") == 0 && i + 1 < argc)
+      reaction = std::max(0, std::atoi(argv[++i]));
     else if (const int n = std::atoi(argv[i]); n > 0)
       seeds = n;
   }
-  std::printf("%d seeds a row, %s player. Over the won missions: misses and score (means, the worst misses),\n"
+  const std::string player = reaction == BattleBrain::kNeverWatches ? "a careless player"
+                             : reaction == 0 ? "a good player"
+                                             : "a player reacting in " + std::to_string(reaction) + " frames";
+  std::printf("%d seeds a row, %s. Over the won missions: misses and score (means, the worst misses),\n"
               "game seconds from the battle's start to the win (mean, longest); over the lost ones: the mean second\n"
               "the hero fell; stuck: runs decided by neither in twenty minutes.\n",
-              seeds, watchesShots ? "a good" : "a careless");
+              seeds, player.c_str());
 
   header("each mission with its own hero");
   for (int mission = 1; mission <= kMissions; ++mission) {
     Tally t;
-    for (int seed = 1; seed <= seeds; ++seed) t.add(play(static_cast<unsigned>(seed), mission, 0, watchesShots));
+    for (int seed = 1; seed <= seeds; ++seed) t.add(play(static_cast<unsigned>(seed), mission, 0, reaction));
     t.print(("mission " + std::to_string(mission)).c_str());
   }
 
@@ -139,7 +146,7 @@ int main(int argc, char** argv) {
   for (int kind = 1; kind <= 6; ++kind) {
     Tally t;
     for (int mission = 1; mission <= kMissions; ++mission)
-      for (int seed = 1; seed <= seeds; ++seed) t.add(play(static_cast<unsigned>(seed), mission, kind, watchesShots));
+      for (int seed = 1; seed <= seeds; ++seed) t.add(play(static_cast<unsigned>(seed), mission, kind, reaction));
     t.print(("hero " + std::to_string(kind)).c_str());
   }
   return 0;

@@ -70,7 +70,11 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
       continue;
     }
     const std::string file = fileNameOf(path);
-    if (byName_.count(file) ||
+    if (auto it = byName_.find(file); it != byName_.end()) {
+      asked_[it->second.get()] = period_;
+      continue;
+    }
+    if (
         std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return fileNameOf(*p.path) == file; }))
       continue;
     Pending p{&path, std::make_shared<Entry>(), {}};
@@ -94,6 +98,7 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
     std::shared_ptr<const Entry> shared = std::move(p.entry);
     byName_[fileNameOf(*p.path)] = shared;
     byName_[shared->data.name] = shared;
+    asked_[shared.get()] = period_;
   }
   return all;
 }
@@ -127,6 +132,23 @@ void ArmatureDataCache::remove(const std::string& name) {
   if (it == byName_.end()) return;
   std::shared_ptr<const Entry> entry = it->second;
   std::erase_if(byName_, [&](const auto& kv) { return kv.second == entry; });
+  asked_.erase(entry.get());
+}
+
+void ArmatureDataCache::dropUnused(long period) {
+  std::map<const Entry*, long> names;
+  for (const auto& [name, entry] : byName_) ++names[entry.get()];
+  // Held by its names alone, and not asked for since the period began.
+  auto unused = [&](const std::shared_ptr<const Entry>& entry) {
+    return asked_[entry.get()] < period && entry.use_count() == names[entry.get()];
+  };
+  std::vector<const Entry*> dropped;
+  for (const auto& [name, entry] : byName_)
+    if (unused(entry)) dropped.push_back(entry.get());
+  std::erase_if(byName_, [&](const auto& kv) {
+    return std::find(dropped.begin(), dropped.end(), kv.second.get()) != dropped.end();
+  });
+  for (const Entry* entry : dropped) asked_.erase(entry);
 }
 
 bool ArmatureDataCache::reject(const std::string& fullPath) {
@@ -144,7 +166,9 @@ bool ArmatureDataCache::alreadyReported(std::string_view name) const {
 
 std::shared_ptr<const ArmatureDataCache::Entry> ArmatureDataCache::find(const std::string& name) const {
   auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second;
+  if (it == byName_.end()) return nullptr;
+  asked_[it->second.get()] = period_;
+  return it->second;
 }
 
 Ref<Armature> Armature::create(const std::string& name) {

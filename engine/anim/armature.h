@@ -30,6 +30,11 @@ public:
   // Forgets the armature registered under this name or file name; armature nodes made from it keep their copy.
   void remove(const std::string& name);
   std::shared_ptr<const Entry> find(const std::string& name) const;
+  // What is registered, registered again or found from now on is marked as asked for in this period.
+  void setPeriod(long period) { period_ = period; }
+  // Forgets every armature last asked for before `period` that no armature node uses; its pictures go with
+  // it unless something else holds them.
+  void dropUnused(long period);
   const std::string& lastError() const { return lastError_; }
   // True when the file of the armature of this name was reported missing or broken.
   bool alreadyReported(std::string_view name) const;
@@ -39,6 +44,8 @@ private:
   void loadPictures(const std::string& fullPath, Entry& entry);
 
   std::map<std::string, std::shared_ptr<const Entry>, std::less<>> byName_;
+  mutable std::map<const Entry*, long> asked_;  // by entry: it is registered under two names
+  long period_ = 0;
   std::vector<std::string> rejected_;  // names of the armatures whose files were refused
   std::string lastError_;
 };

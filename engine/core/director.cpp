@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/anim/armature.h"
 #include "engine/audio/recording_sound_engine.h"
@@ -39,6 +40,7 @@ Director::~Director() {
   // Scenes go first: their nodes still talk to the scheduler and the dispatcher as they leave.
   if (next_) next_->cleanup();
   next_ = nullptr;
+  nextMaker_ = nullptr;
   if (running_) {
     running_->onExit();
     running_->cleanup();
@@ -65,7 +67,22 @@ void Director::runWithScene(Ref<Scene> scene) {
   if (running_) running_->onEnter();
 }
 
-void Director::replaceScene(Ref<Scene> scene) { next_ = std::move(scene); }
+void Director::replaceScene(Ref<Scene> scene) {
+  next_ = std::move(scene);
+  nextMaker_ = nullptr;
+}
+
+void Director::replaceScene(SceneMaker make) {
+  next_ = nullptr;
+  nextMaker_ = std::move(make);
+}
+
+long Director::beginAssetPeriod() {
+  ++assetPeriod_;
+  textures_->setPeriod(assetPeriod_);
+  armatureData_->setPeriod(assetPeriod_);
+  return assetPeriod_;
+}
 
 void Director::stopAnimation() {
   animating_ = false;
@@ -94,7 +111,7 @@ void Director::stepFrame(bool draw) {
   scheduler_.runUpdates(frameInterval());
   scheduler_.runTimers(frame_);
   if (!scheduler_.isPaused()) advanceArmatures();
-  if (next_) {
+  if (next_ || nextMaker_) {
     Ref<Scene> old = std::move(running_);
     running_ = std::move(next_);
     if (old) {
@@ -102,7 +119,17 @@ void Director::stepFrame(bool draw) {
       old->cleanup();
     }
     old = nullptr;  // destroyed here, with every node and pending timer of it
+    if (nextMaker_) {
+      armatureData_->dropUnused(assetPeriod_ + 1);
+      textures_->dropUnused(assetPeriod_ + 1);
+      running_ = std::exchange(nextMaker_, nullptr)();
+      if (!running_) running_ = Scene::create();  // a maker that failed leaves an empty scene, not none
+    }
     running_->onEnter();
+    // Armatures first: their data holds pictures.
+    const long period = running_->assetPeriod();
+    armatureData_->dropUnused(period);
+    textures_->dropUnused(period);
   }
   if (draw && renderer_) drawScene(*renderer_);
 }

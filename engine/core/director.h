@@ -51,6 +51,11 @@ public:
   // Scenes. runWithScene starts the first one at once; replaceScene takes effect at the end of the frame.
   void runWithScene(Ref<Scene> scene);
   void replaceScene(Ref<Scene> scene);
+  // The same, but the next scene is made at the change, once the running one is gone and every picture and
+  // armature nothing holds any more has been let go: the two scenes' pictures are never held together. A
+  // scene that shares most of its pictures with the running one is better made before (replaceScene above).
+  using SceneMaker = std::function<Ref<Scene>()>;
+  void replaceScene(SceneMaker make);
   Scene* runningScene() const { return running_.get(); }
 
   // One frame: input, updates, timers, armatures, pending scene replacement, then drawing when asked and a
@@ -95,11 +100,15 @@ public:
   SettingsStore& settings() { return *services_.settings; }
   Random& random() { return *services_.random; }
   TextureCache& textures() { return *textures_; }
+  // A new scene is being made: what the caches are asked for from now on is its own. A change of scene lets
+  // go of the pictures and armatures only the scenes before it asked for that no node holds any more.
+  long beginAssetPeriod();
   ArmatureDataCache& armatures() { return *armatureData_; }
 
   // Armature nodes register while they are in the running scene so that they advance once a frame.
   void addPlayingArmature(class Armature* armature);
   void removePlayingArmature(class Armature* armature);
+  const std::vector<class Armature*>& playingArmatures() const { return armaturesPlaying_; }
   // Where the frame stands for a movement played now: whether this frame's armature step has begun (between
   // frames: the last one's), and whether it is under way.
   bool armaturesAdvanced() const { return armaturesAdvanced_; }
@@ -115,12 +124,14 @@ private:
   std::unique_ptr<ArmatureDataCache> armatureData_;
   Ref<Scene> running_;
   Ref<Scene> next_;
+  SceneMaker nextMaker_;
   Renderer* renderer_ = nullptr;
   PlatformHooks platform_;
   std::vector<class Armature*> armaturesPlaying_;
   int armatureIterating_ = 0;
   bool armaturesAdvanced_ = true;  // nothing is left to advance before the first frame
   long frame_ = 0;
+  long assetPeriod_ = 0;
   bool animating_ = true;
   InputObserver* observer_ = nullptr;
 };

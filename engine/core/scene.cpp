@@ -4,6 +4,10 @@
 
 namespace eng {
 
+Scene::Scene() {
+  if (Director::exists()) assetPeriod_ = Director::get().beginAssetPeriod();
+}
+
 Layer::Layer() { setContentSize(Director::get().winSize()); }
 
 }  // namespace eng

@@ -14,6 +14,13 @@ public:
     s->setName(std::move(name));
     return s;
   }
+  // Made after the director: pictures and armatures asked for from now on count as this scene's (its
+  // preloads), so that the change to it keeps them and lets go of what only the scenes before it asked for.
+  Scene();
+  long assetPeriod() const { return assetPeriod_; }
+
+private:
+  long assetPeriod_ = 0;
 };
 
 // A full-screen node that game scenes build on; it receives touches through a listener.

@@ -44,6 +44,7 @@ public:
   void removeListenersFor(Node* node);
   void removeAllListeners();
   size_t listenerCount() const { return listeners_.size(); }
+  const std::vector<Entry>& listeners() const { return listeners_; }
 
   void queue(TouchPhase phase, int id, Vec2 location);
   void deliver(Node* runningScene);

@@ -115,15 +115,25 @@ void PixmanRenderer::detach(Upload& u) {
   }
   u.views.clear();
   if (u.pixels) pixman_image_unref(std::exchange(u.pixels, nullptr));
+  SDL_FreeSurface(std::exchange(u.taken, nullptr));
 }
 
 PixmanRenderer::Upload* PixmanRenderer::uploaded(Texture& texture) {
   if (texture.gpuOwner == this) return static_cast<Upload*>(texture.gpuHandle);
   if (texture.freeGpu) texture.freeGpu(texture.gpuHandle);  // uploaded by another renderer
-  auto upload = std::make_unique<Upload>(Upload{this, &texture, nullptr, {}});
-  SDL_Surface* s = texture.surface();
-  // Pixman composites premultiplied pixels; the copy is made once, here.
-  upload->pixels = s ? pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, 0) : nullptr;
+  auto upload = std::make_unique<Upload>(Upload{this, &texture, nullptr, {}, nullptr});
+  // Pixman composites premultiplied pixels. When the picture may let its pixels go, they are premultiplied in
+  // place and kept here, so that no second copy of a large page is ever held, even for a moment.
+  if (releasesPixels_) upload->taken = texture.takePixels();
+  SDL_Surface* s = upload->taken ? upload->taken : texture.surface();
+  if (s && upload->taken) {
+    upload->pixels = s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->pitch % 4 == 0
+                         ? pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, static_cast<uint32_t*>(s->pixels),
+                                                    s->pitch)
+                         : nullptr;
+  } else if (s) {
+    upload->pixels = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, 0);
+  }
   if (upload->pixels) {
     SDL_LockSurface(s);
     int failed = SDL_PremultiplyAlpha(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,

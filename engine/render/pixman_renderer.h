@@ -57,6 +57,7 @@ private:
     Texture* texture;
     pixman_image_t* pixels = nullptr;
     std::unordered_map<uint64_t, View> views;
+    SDL_Surface* taken = nullptr;  // the picture's own pixels, premultiplied in place, under `pixels`
   };
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/picture_file.h"
@@ -44,6 +46,9 @@ Texture::Texture(std::string path, SDL_Surface* surface, bool fromFile)
   }
 }
 
+Texture::Texture(std::string path, int width, int height, bool opaque)
+    : path_(std::move(path)), opaque_(opaque), surface_(nullptr), width_(width), height_(height), fromFile_(true) {}
+
 Texture::~Texture() {
   if (freeGpu) freeGpu(gpuHandle);
   SDL_FreeSurface(surface_);
@@ -53,6 +58,11 @@ void Texture::releasePixels() {
   if (!fromFile_) return;
   SDL_FreeSurface(surface_);
   surface_ = nullptr;
+}
+
+SDL_Surface* Texture::takePixels() {
+  if (!fromFile_ || !surface()) return nullptr;
+  return std::exchange(surface_, nullptr);
 }
 
 SDL_Surface* Texture::surface() const {
@@ -72,11 +82,19 @@ SDL_Surface* Texture::surface() const {
 }
 
 Ref<Texture> TextureCache::load(const std::string& fullPath) {
-  if (auto it = textures_.find(fullPath); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(fullPath); it != textures_.end()) {
+    it->second.asked = period_;
+    return it->second.texture;
+  }
   if (failed_.count(fullPath)) return nullptr;
   if (auto it = waiting_.find(fullPath); it != waiting_.end()) {
     Decoded decoded = std::move(it->second);
     waiting_.erase(it);
+    if (decoded.width > 0) {
+      Ref<Texture> texture = make<Texture>(fullPath, decoded.width, decoded.height, decoded.opaque);
+      textures_[fullPath] = Held{texture, period_};
+      return texture;
+    }
     return store(fullPath, decoded.surface.release(), std::move(decoded.reason));
   }
   std::string reason;
@@ -86,15 +104,30 @@ Ref<Texture> TextureCache::load(const std::string& fullPath) {
 
 void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   std::vector<std::string> todo;
-  for (const std::string& path : fullPaths)
+  for (const std::string& path : fullPaths) {
+    if (auto it = textures_.find(path); it != textures_.end()) it->second.asked = period_;
+    if (auto it = waiting_.find(path); it != waiting_.end()) it->second.asked = period_;
     if (!textures_.count(path) && !failed_.count(path) && !waiting_.count(path) &&
         std::find(todo.begin(), todo.end(), path) == todo.end())
       todo.push_back(path);
+  }
   std::vector<Decoded> results(todo.size());
   std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next++) < todo.size();)
-      results[i].surface = {decodePictureFile(todo[i], results[i].reason), SDL_FreeSurface};
+  // Pictures not kept are checked as load() checks them and let go at once, so that a scene's pages are never
+  // all held together.
+  auto work = [&, keep = keepsPixels_] {
+    for (size_t i; (i = next++) < todo.size();) {
+      Decoded& d = results[i];
+      SDL_Surface* surface = decodePictureFile(todo[i], d.reason);
+      if (surface && !keep) {
+        d.opaque = isOpaque(surface);
+        surface = toPixelFormat(surface);
+        if (!surface) d.reason = std::string("cannot be converted: ") + SDL_GetError();
+        if (surface) std::tie(d.width, d.height) = std::pair{surface->w, surface->h};
+        SDL_FreeSurface(std::exchange(surface, nullptr));
+      }
+      d.surface = {surface, SDL_FreeSurface};
+    }
   };
   const size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const size_t threads = std::min({todo.size(), kDecodeThreads, cores});
@@ -106,7 +139,17 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   }
   work();
   for (std::thread& t : helpers) t.join();
-  for (size_t i = 0; i < todo.size(); ++i) waiting_.emplace(std::move(todo[i]), std::move(results[i]));
+  for (size_t i = 0; i < todo.size(); ++i) {
+    results[i].asked = period_;
+    waiting_.emplace(std::move(todo[i]), std::move(results[i]));
+  }
+}
+
+void TextureCache::dropUnused(long period) {
+  std::erase_if(textures_, [period](const auto& kv) {
+    return kv.second.asked < period && kv.second.texture->referenceCount() == 1;
+  });
+  std::erase_if(waiting_, [period](const auto& kv) { return kv.second.asked < period; });
 }
 
 Ref<Texture> TextureCache::store(const std::string& fullPath, SDL_Surface* surface, std::string reason) {
@@ -120,7 +163,8 @@ Ref<Texture> TextureCache::store(const std::string& fullPath, SDL_Surface* surfa
     reportAssetFault(faults_, "cannot load picture " + fullPath + ": " + reason);
     return nullptr;
   }
-  textures_[fullPath] = texture;
+  if (!keepsPixels_) texture->releasePixels();
+  textures_[fullPath] = Held{texture, period_};
   return texture;
 }
 

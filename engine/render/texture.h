@@ -16,6 +16,8 @@ namespace eng {
 class Texture : public RefCounted {
 public:
   Texture(std::string path, SDL_Surface* surface, bool fromFile = false);
+  // A picture from a file, checked and let go: its pixels are decoded again when asked for.
+  Texture(std::string path, int width, int height, bool opaque);
   ~Texture() override;
 
   const std::string& path() const { return path_; }
@@ -26,6 +28,9 @@ public:
   bool holdsPixels() const { return surface_ != nullptr; }
   // Lets go of the pixels when the file can give them again.
   void releasePixels();
+  // Hands the pixels (ARGB8888) over to the caller, who frees them, when the file can give them again;
+  // nullptr otherwise. A renderer that keeps its own copy takes them instead of copying them.
+  SDL_Surface* takePixels();
   // Decoded from a file without transparency (no alpha channel, no palette, no colour key).
   bool opaque() const { return opaque_; }
 
@@ -58,6 +63,14 @@ public:
     waiting_.clear();
   }
   size_t size() const { return textures_.size(); }
+  // What is loaded or prefetched from now on is marked as asked for in this period.
+  void setPeriod(long period) { period_ = period; }
+  // Lets go of every picture last asked for before `period` that nothing else holds (no sprite, no armature
+  // data): it is decoded again if it is asked for again.
+  void dropUnused(long period);
+  // Pictures are checked as they load, then their pixels let go until something draws them (for a process
+  // with no renderer of its own).
+  void setKeepsPixels(bool on) { keepsPixels_ = on; }
   // Where faults go; without, they are only said.
   void setFaults(AssetFaults* faults) { faults_ = faults; }
 
@@ -65,13 +78,23 @@ private:
   struct Decoded {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
     std::string reason;
+    long asked = 0;
+    // Checked and let go at once when pixels are not kept (no surface then).
+    int width = 0, height = 0;
+    bool opaque = false;
+  };
+  struct Held {
+    Ref<Texture> texture;
+    long asked = 0;
   };
   Ref<Texture> store(const std::string& fullPath, SDL_Surface* surface, std::string reason);
 
   std::map<std::string, Decoded, std::less<>> waiting_;  // prefetched, not loaded yet
-  std::map<std::string, Ref<Texture>, std::less<>> textures_;
+  std::map<std::string, Held, std::less<>> textures_;
   std::map<std::string, bool, std::less<>> failed_;
   AssetFaults* faults_ = nullptr;
+  long period_ = 0;
+  bool keepsPixels_ = true;
 };
 
 }  // namespace eng

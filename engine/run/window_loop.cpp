@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -254,6 +255,10 @@ std::unique_ptr<FrameRenderer> createRenderer(SDL_Window* window, RendererChoice
       return nullptr;
     }
   }
+  // X11 gives the window's pixels straight; SDL would otherwise put a streaming texture on OpenGL under them,
+  // loading the whole GL driver (60 MB with Mesa) to show a picture already drawn. A player's setting wins.
+  if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   auto software = std::make_unique<WindowSurfaceRenderer>(window);
   if (!software->attach(error)) return nullptr;
   software->setReleasesPixels(true);  // the only renderer that draws: it keeps its own premultiplied copy

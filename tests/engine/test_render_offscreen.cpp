@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/render/pixman_renderer.h"
 #include "engine/render/sdl_renderer.h"
@@ -322,6 +323,40 @@ TEST_F(RenderTest, PixelsLetGoAfterUploadComeBackFromTheFile) {
             std::string::npos)
       << said;
   EXPECT_EQ(said.find("again", said.find("again") + 1), std::string::npos) << "said once: " << said;
+}
+
+// A renderer that lets pixels go takes the picture's own and premultiplies them in place: it draws what a
+// renderer that copies them draws, and the picture decoded again afterwards is as it was.
+TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
+  SDL_Surface* glass = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      static_cast<Uint32*>(glass->pixels)[y * 16 + x] =
+          SDL_MapRGBA(glass->format, static_cast<Uint8>(x * 16), 200, static_cast<Uint8>(y * 16), static_cast<Uint8>(x * 17));
+  ASSERT_EQ(SDL_SaveBMP(glass, (root() / "glass.bmp").string().c_str()), 0);
+  SDL_FreeSurface(glass);
+  scene_->addChild(square(kRed));
+  Ref<Sprite> s = Sprite::create("glass.bmp");
+  s->setAnchorPoint({0, 0});
+  s->setPosition(42, 42);
+  s->setScale(1.5f);
+  scene_->addChild(s);
+
+  auto frame = [](SDL_Surface* shown) {
+    return std::vector<Uint8>(static_cast<Uint8*>(shown->pixels),
+                              static_cast<Uint8*>(shown->pixels) + shown->pitch * shown->h);
+  };
+  const std::vector<Uint8> copied = frame(draw());
+  std::string error;
+  auto taking = eng::OffscreenRenderer::create(error);
+  ASSERT_TRUE(taking) << error;
+  taking->setReleasesPixels(true);
+  director().drawScene(*taking);
+  EXPECT_FALSE(s->texture()->holdsPixels());
+  EXPECT_TRUE(frame(taking->surface()) == copied);
+  director().drawScene(*taking);
+  EXPECT_TRUE(frame(taking->surface()) == copied) << "drawn again from what it took";
+  EXPECT_TRUE(frame(draw()) == copied) << "decoded again for the other renderer";
 }
 
 TEST_F(RenderTest, CaptureIsTheWholeDesignArea) {

@@ -180,3 +180,28 @@ TEST(TextureCache, APictureIsOpaqueWhenItsFileHasNoTransparency) {
     EXPECT_EQ(t->opaque(), opaque) << SDL_GetPixelFormatName(format);
   }
 }
+
+// With no renderer of its own a process checks each picture as it loads and holds only its size; drawing it
+// later decodes the same pixels again.
+TEST(TextureCache, PicturesNotKeptAreCheckedThenDecodedAgainToDraw) {
+  TempFolder dir;
+  const std::string file = dir.file("a.png");
+  writePng(file, 4, 3, {{0, 0, 4, 3, kRed}, {1, 1, 2, 1, kBlue}});
+  eng::AssetFaults faults;
+  eng::TextureCache kept, letGo;
+  letGo.setKeepsPixels(false);
+  letGo.setFaults(&faults);
+  const std::string junk = dir.write("junk.png", "not a picture");
+  letGo.prefetch({file, junk});
+  eng::Ref<eng::Texture> a = kept.load(file), b = letGo.load(file);
+  ASSERT_TRUE(a && b);
+  EXPECT_FALSE(b->holdsPixels());
+  EXPECT_EQ(b->width(), 4);
+  EXPECT_EQ(b->height(), 3);
+  ASSERT_TRUE(b->surface());
+  EXPECT_EQ(0, std::memcmp(b->surface()->pixels, a->surface()->pixels, a->surface()->pitch * a->height()));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(letGo.load(junk));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(faults.count(), 1);
+}

@@ -28,6 +28,7 @@ struct WindowCase {
   const char* scale;     // --scale
   int width, height;     // of the screenshot
   const char* said;      // the start-up line naming the renderer
+  bool loadsOpenGl;      // software drawing shows its frames without the GL driver (60 MB with Mesa)
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.renderer << " at " << c.scale; }
@@ -43,7 +44,7 @@ TEST_P(WindowUnderXvfb, AScriptedRunScreenshotsWhatTheWindowShows) {
   std::string log = dir.file("stderr.txt");
   // The GL driver is unloaded before a sanitizer build's leak check, so its own leaks can't be told from ours
   // by their stacks; the window loop's memory is checked in process by the other window tests.
-  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' " SANDBAG_BINARY
+  std::string command = "LD_DEBUG=files ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' " SANDBAG_BINARY
                         " --script " + script +
                         " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") + " --mute --scale " +
                         c.scale + " --renderer " + c.renderer + " 2>" + log;
@@ -51,6 +52,7 @@ TEST_P(WindowUnderXvfb, AScriptedRunScreenshotsWhatTheWindowShows) {
 
   std::string said = TempFolder::read(log);
   EXPECT_NE(said.find(c.said), std::string::npos) << "the renderer that runs is named: " << said;
+  EXPECT_EQ(said.find("file=libGL.so") != std::string::npos, c.loadsOpenGl) << "libraries the program loaded";
   SDL_Surface* picture = render_test::loadPicture(shot);
   ASSERT_TRUE(picture) << "no PNG: " << said;
   EXPECT_EQ(picture->w, c.width);  // the window's own pixels
@@ -60,8 +62,8 @@ TEST_P(WindowUnderXvfb, AScriptedRunScreenshotsWhatTheWindowShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowUnderXvfb,
-                         ::testing::Values(WindowCase{"opengl", "1", 640, 1136, "renderer: opengl"},
-                                           WindowCase{"software", "1", 640, 1136, "renderer: software, pixman"},
-                                           WindowCase{"software", "0.5", 320, 568, "renderer: software, pixman"}));
+                         ::testing::Values(WindowCase{"opengl", "1", 640, 1136, "renderer: opengl", true},
+                                           WindowCase{"software", "1", 640, 1136, "renderer: software, pixman", false},
+                                           WindowCase{"software", "0.5", 320, 568, "renderer: software, pixman", false}));
 
 }  // namespace

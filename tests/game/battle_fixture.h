@@ -72,7 +72,8 @@ protected:
     }
     for (std::string_view s : kHeroSounds) writeSound(std::string(s));
     for (std::string_view s : kBattleSounds) writeSound(std::string(s));
-    for (std::string_view s : {kMusic, kOkSound, kOpenSound, kCloseSound}) writeSound(std::string(s));
+    for (std::string_view s : kUnlistedSounds) writeSound(std::string(s));
+    writeSound(std::string(kMusic));
     // The title a battle leaves for.
     std::vector<std::string> title;
     for (const title_assets::MovementUse& use : title_assets::kMovementUses) title.push_back(*use.name);

@@ -203,7 +203,8 @@ TEST_F(AutoplayerTest, AtTheGameOverBoardTheBotRetriesTheMission) {
   EXPECT_EQ(bot.status(), 0);
 }
 
-// Once the fight runs, the bot looks and plays without taking memory, frame after frame.
+// Once the fight runs, the bot looks and plays, and the battle answers, without taking memory, frame after
+// frame: through kills of every kind of the mission, the hostage's and the first of each sound included.
 TEST_F(AutoplayerTest, PlayingABattleTakesNoMemoryFrameByFrame) {
   director().setInputObserver(nullptr);  // the log keeps every touch
   director().settings().setInt("Help", 1);
@@ -212,22 +213,25 @@ TEST_F(AutoplayerTest, PlayingABattleTakesNoMemoryFrameByFrame) {
   GameStartScene* battle = battleOf(director().runningScene());
   ASSERT_TRUE(battle);
   Autoplayer bot(director(), true);
-  long botTook = 0;
+  long botTook = 0, frameTook = 0;
   auto play = [&](int frames) {
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && (battle->state().battleStarted == 0 || battle->state().enemiesLeft > 0); ++i) {
       const long before = allocationCount();
       bot.beforeFrame();
-      botTook += allocationCount() - before;
+      const long between = allocationCount();
       director().stepFrame();
+      botTook += between - before;
+      frameTook += allocationCount() - between;
     }
   };
   play(1500);
   ASSERT_EQ(battle->state().battleStarted, 1);
   const int left = battle->state().enemiesLeft;
-  botTook = 0;
-  play(1500);
+  botTook = frameTook = 0;
+  play(4500);
   EXPECT_EQ(botTook, 0);
-  EXPECT_LT(battle->state().enemiesLeft, left) << "the bot fought meanwhile";
+  EXPECT_EQ(frameTook, 0);
+  EXPECT_LT(battle->state().enemiesLeft, left / 2) << "the bot fought meanwhile";
 }
 
 // Mission 6 won, its ending closed: back on the title the whole game has been played. Headless the run ends

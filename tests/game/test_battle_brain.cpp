@@ -102,13 +102,16 @@ TEST_F(BattleBrainTest, WinsEachMissionWithoutAKillThatCostsOrAShotOnArmour) {
       EXPECT_NE(d.award.kind, score_table::Award::Kind::Penalty) << "kind " << d.kind;
       EXPECT_GE(d.award.points, 0) << "kind " << d.kind;
     }
-    if (mission > 1) EXPECT_TRUE(kindsMet.count(11 + mission)) << "its boss fell";
+    if (mission > 1) {
+      EXPECT_TRUE(kindsMet.count(11 + mission)) << "its boss fell";
+    }
   }
   for (int kind : {6, 10, 11}) EXPECT_TRUE(kindsMet.count(kind)) << "kind " << kind << " was met";
 }
 
 // Out of cover and shooting, the hero sees an enemy shot fall towards it: it ducks or steps aside, takes no
-// harm, and is back out shooting once the burst is over. A player who does not watch the shots is struck.
+// harm, and is back out shooting once the burst is over. A player who does not watch the shots is struck, and
+// so is a slow one: each of these shots bursts within half a second of its firing.
 TEST_F(BattleBrainTest, GetsOutOfTheWayOfAShotAboutToBurstOnTheHero) {
   struct Case {
     const char* what;
@@ -124,11 +127,17 @@ TEST_F(BattleBrainTest, GetsOutOfTheWayOfAShotAboutToBurstOnTheHero) {
       {"a boss gun shot slanting in", 17, 1, 144, 100},
       {"a boss rocket", 17, 10, 88, -50},
   };
+  struct Player {
+    const char* what;
+    int reaction;
+  };
+  const std::vector<Player> players = {{"a good player", 0}, {"a slow one", 30}, {"a careless one", -1}};
   for (const Case& c : cases)
-    for (bool watches : {true, false}) {
-      SCOPED_TRACE(std::string(c.what) + (watches ? "" : ", not watched"));
+    for (const Player& p : players) {
+      SCOPED_TRACE(std::string(c.what) + ", " + p.what);
       fresh();
-      brain_ = BattleBrain(watches);
+      brain_ = BattleBrain(p.reaction);
+      const bool watches = p.reaction == 0;
       GameStartScene& b = start(1);
       untilBattle();
       // The moment it is out: its first shots are still rising, its target still in the open.

@@ -143,6 +143,8 @@ TEST_F(BattleEnemyTest, ABurstThatReachesAHeroOutOfCoverTakesItsHealthAndCountsA
   const std::vector<std::string> sounds = playedSounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "danger.wav"), sounds.end());
   EXPECT_TRUE(named("dangerHint")->isVisible());
+  for (const char* hint : {"dangerHint", "missHint"})
+    EXPECT_EQ(named(hint)->boundingBox(), (eng::Rect{0, 0, 640, 1136})) << hint << " covers the screen";
 }
 
 TEST_F(BattleEnemyTest, TheLastHealthGoneStartsTheFailureAndTheGameOverBoardComesTwoSecondsLater) {
@@ -165,6 +167,7 @@ TEST_F(BattleEnemyTest, TheLastHealthGoneStartsTheFailureAndTheGameOverBoardCome
   }
   EXPECT_EQ(b.state().missionLive, 0);
   EXPECT_LE(b.state().heroHealth, 0);
+  EXPECT_EQ(b.state().heroHealth, 0) << "the fourth burst takes 32 of the 4 left, and health stops at nothing";
   EXPECT_EQ(b.state().missTally, -3) << "the last hit is no miss: it ends the mission";
   ASSERT_NE(named("gameOverShade"), nullptr);
   EXPECT_TRUE(named("gameOverShade")->isVisible());

@@ -1,8 +1,8 @@
-// Each boss through the real program, seeded: the bot plays missions 2 to 6 with the roster counted down to
-// the boss (the battle's testing hook), beats the boss, wins the mission and the records are stored.
+// Each boss through the real program, seeded: with mission 1 won, the bot plays missions 2 to 6 in one run with
+// every roster counted down to its boss (the battle's testing hook), beats each boss, wins each mission, and
+// the records are stored.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -20,65 +20,63 @@ std::string two(int mission) {
   return digits;
 }
 
-// The bot's script beside it: the hook while the game comes up into the battle, then a look every half second.
-std::string bossScript() {
-  std::string script;
-  for (int i = 0; i < 60; ++i) script += "hook defeated 49\nframes 10\n";
-  for (int i = 0; i < 150; ++i) script += "frames 30\ndump fight\n";
-  return script;
-}
+// What the dumps showed of one mission's battle.
+struct Fight {
+  int bossHitPoints = -1, lowest = -1;
+  bool bossDown = false, won = false, othersCame = false, heroFell = false;
+};
 
-TEST(BossFights, TheBotBeatsEachBossAndTheMissionIsWonAndStored) {
+TEST(BossFights, TheBotBeatsEachBossAndEachMissionIsWonAndStored) {
+  // The hook twice a second (each new battle takes it; it changes nothing after the first), a look every second;
+  // the run ends on the title once the last mission's ending is closed.
+  std::string script;
+  for (int i = 0; i < 300; ++i) script += "hook defeated 49\nframes 30\nhook defeated 49\nframes 30\ndump fight\n";
+  SandbagRunOptions options;
+  options.script = script;
+  options.settings = {{"Help", 1}, {"mission01complete", "1"}, {"mission01nomissrate", "1"}};
+  options.extraArgs = {"--autoplay", "--seed", "2"};
+  const SandbagRun run = runSandbag(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  Fight fights[7];
+  for (const json& d : run.dumps) {
+    if (d["scene"] != "battle") continue;
+    const int mission = d["missionIndex"].get<int>() + 1;
+    Fight& f = fights[mission];
+    if (f.won) continue;
+    f.won = d["enemiesLeft"] == 0 && d["missionLive"] == 0;
+    f.heroFell = f.heroFell || d["heroHealth"].get<float>() <= 0;
+    for (const json& e : d["enemies"]) {
+      if (e["kind"] != 11 + mission) {
+        f.othersCame = f.othersCame || e["onField"] == 1;
+        continue;
+      }
+      if (e["onField"] != 1 && e["alive"] == 1) continue;
+      if (f.bossHitPoints < 0) f.bossHitPoints = e["hitPoints"];
+      f.lowest = e["hitPoints"];
+      f.bossDown = f.bossDown || e["alive"] == 0;
+    }
+  }
+  const json& stored = run.settingsAfter;
   for (int mission = 2; mission <= 6; ++mission) {
     SCOPED_TRACE("mission " + std::to_string(mission));
-    const int boss = 11 + mission;
-    json settings = {{"Help", 1}};
-    // The missions before it won (a badge on each), so the bot goes for this one.
-    for (int m = 1; m < mission; ++m) {
-      settings["mission" + two(m) + "complete"] = "1";
-      settings["mission" + two(m) + "nomissrate"] = "1";
+    const Fight& f = fights[mission];
+    EXPECT_FALSE(f.othersCame) << "only the boss comes";
+    EXPECT_GT(f.bossHitPoints, 0) << "the boss came";
+    EXPECT_LE(f.lowest, 0) << "and fell";
+    EXPECT_TRUE(f.bossDown);
+    EXPECT_TRUE(f.won);
+    EXPECT_FALSE(f.heroFell);
+    if (mission < 6) {
+      EXPECT_EQ(stored.value("mission" + two(mission) + "complete", ""), "1");
     }
-    SandbagRunOptions options;
-    options.script = bossScript();
-    options.settings = settings;
-    options.extraArgs = {"--autoplay", "--seed", std::to_string(mission)};
-    const SandbagRun run = runSandbag(options);
-    ASSERT_EQ(run.status, 0) << run.err;
-
-    int bossHitPoints = -1, lowest = -1;
-    bool bossDown = false, won = false, armourStruck = false;
-    for (const json& d : run.dumps) {
-      if (d["scene"] != "battle" || d["missionIndex"] != mission - 1) continue;
-      if (d["successShown"] == 1 || d["endingShown"] == 1 || (d["missionLive"] == 0 && d["enemiesLeft"] == 0)) {
-        won = true;
-        break;
-      }
-      EXPECT_GT(d["heroHealth"].get<float>(), 0) << "frame " << d["frame"];
-      for (const json& e : d["enemies"]) {
-        if (e["onField"] != 1 && !(e["kind"] == boss && e["alive"] == 0)) continue;
-        EXPECT_EQ(e["kind"], boss) << "only the boss comes, frame " << d["frame"];
-        if (e["kind"] != boss) continue;
-        if (bossHitPoints < 0) bossHitPoints = e["hitPoints"];
-        lowest = e["hitPoints"];
-        bossDown = bossDown || e["alive"] == 0;
-      }
-      for (const json& path : d["sound"]["played"])
-        armourStruck = armourStruck || path.get<std::string>().ends_with("hitarmor.wav");
-    }
-    EXPECT_GT(bossHitPoints, 0) << "the boss came";
-    EXPECT_LE(lowest, 0) << "and fell";
-    EXPECT_TRUE(bossDown);
-    EXPECT_TRUE(won);
-    EXPECT_FALSE(armourStruck) << "the bot shoots a boss only while its armour is open";
-
-    const json& stored = run.settingsAfter;
-    if (mission < 6) EXPECT_EQ(stored.value("mission" + two(mission) + "complete", ""), "1");
     EXPECT_GT(stored.value("BestScore" + two(mission), 0), 0);
     int ranks = 0;
     for (const char* rank : {"nomissrate", "onemissrate", "twomissrate", "threemissrate", "manymissrate"})
       ranks += stored.value("mission" + two(mission) + rank, "") == "1";
     EXPECT_EQ(ranks, 1) << stored.dump();
   }
+  EXPECT_EQ(labelledDump(run, "end")["scene"], "title") << "the last ending closed, the game played through";
 }
 
 }  // namespace

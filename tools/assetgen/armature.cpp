@@ -16,7 +16,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kSheetWidth = 2048;
-constexpr int kSheetHeight = 2048;
+// Sheets of a few megapixels: a scene's pages decode side by side on several threads, and the tallest picture
+// (a full screen, 1136 high) still fits.
+constexpr int kSheetHeight = 1280;
 constexpr int kPadding = 2;
 
 // Three decimals are plenty for design units and degrees, and keep the files short and stable.
@@ -151,7 +153,7 @@ void Armature::write(OutputTree& out) const {
         sizes.push_back({p.canvas.width(), p.canvas.height()});
         canvases.push_back(&p.canvas);
     }
-    const Packing packing = packShelves(sizes, kSheetWidth, kSheetHeight, kPadding);
+    const Packing packing = packPictures(sizes, kSheetWidth, kSheetHeight, kPadding);
     const std::string folder = "animate/" + name_ + "/";
     std::vector<Canvas> sheets = composeSheets(packing, canvases);
     for (std::size_t i = 0; i < sheets.size(); ++i) out.write(folder + sheetFile(name_, i), sheets[i].png());

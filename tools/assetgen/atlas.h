@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// Shelf packing of pictures into as few sheets as needed.
+// Packing pictures into as few sheets as needed, and as little of each as it can.
 namespace assetgen {
 
 struct Size {
@@ -21,9 +21,9 @@ struct Packing {
     std::vector<Size> sheets; // the used extent of each sheet, padding included
 };
 
-// Tallest pictures first, left to right on shelves; `padding` clear pixels around every picture.
-// Throws when one picture alone does not fit a sheet.
-Packing packShelves(const std::vector<Size>& sizes, int maxWidth, int maxHeight, int padding);
+// Tallest pictures first, each as low as it can rest on those before it (leftmost among equals), in the first
+// sheet with room; `padding` clear pixels around every picture. Throws when one picture alone does not fit a sheet.
+Packing packPictures(const std::vector<Size>& sizes, int maxWidth, int maxHeight, int padding);
 
 // Copies each picture into its slot.
 std::vector<Canvas> composeSheets(const Packing& packing, const std::vector<const Canvas*>& pictures);

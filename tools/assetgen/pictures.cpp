@@ -95,8 +95,10 @@ Canvas barFill() {
 }
 
 // A full-screen glow from the edges, clear in the middle.
+// A quarter of the screen's size: the battle stretches it over the screen, and a gradient this soft loses
+// nothing by it.
 Canvas edgeGlow(Color color, double strength) {
-    constexpr int kW = 640, kH = 1136;
+    constexpr int kW = 160, kH = 284;
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     cairo_save(cr);
