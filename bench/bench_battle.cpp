@@ -256,7 +256,7 @@ void battlePeakMemory(benchmark::State& state, bool headless) {
     std::string line;
     std::getline(dump, line);
     if (run.status != 0 || line.find("\"battleStarted\":1") == std::string::npos) {
-      state.SkipWithError("the program did not reach a running battle");
+      state.SkipWithError(("the program did not reach a running battle (status " + std::to_string(run.status) + ")").c_str());
       break;
     }
     peak = std::max(peak, run.peakMegabytes);
