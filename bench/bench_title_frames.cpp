@@ -1,6 +1,7 @@
 // Frames of the real title over the generated assets, once its entrance is over and once the mission select
-// is open: drawn by the engine with each renderer, and by a bare SDL loop sending the same quads in the same
-// order (target: engine at most 1.2 × bare). The scene advances between timed draws, outside the timing.
+// is open: drawn by the engine with each renderer, and by the engine and a bare SDL loop sending the same quads
+// in the same order, frame by frame in turn (target: engine at most 1.2 × bare; beside pixman the bare loop
+// draws with SDL's software renderer). The scene advances between timed draws, outside the timing.
 #include <memory>
 
 #include "app/application.h"
@@ -40,12 +41,13 @@ bool openMissionSelect(eng::Director& director) {
   return eng::dumpState(director, "bench")["nodes"].contains("missionButton1");
 }
 
-void titleFrame(benchmark::State& state, Backend backend, bool missionSelect, bool bare) {
+void titleFrame(benchmark::State& state, Backend backend, bool missionSelect, bool paired) {
   bench::RenderTarget target(backend, state);
   if (!target.renderer()) return;
-  if (bare && !target.sdl()) {
-    state.SkipWithError("the bare loop draws with SDL");
-    return;
+  std::unique_ptr<bench::RenderTarget> bareTarget;
+  if (paired && !bench::drawsWithSdl(backend)) {
+    bareTarget = std::make_unique<bench::RenderTarget>(Backend::SdlSoftware, state);
+    if (!bareTarget->renderer()) return;
   }
   std::unique_ptr<eng::Director> director = bench::gameDirector();
   SandbagApp app;
@@ -54,29 +56,27 @@ void titleFrame(benchmark::State& state, Backend backend, bool missionSelect, bo
     state.SkipWithError("the title did not reach the frame to draw");
     return;
   }
-  bench::QuadRecorder recorder;
-  std::unique_ptr<bench::BareLoop> loop = bare ? std::make_unique<bench::BareLoop>(target.sdl()) : nullptr;
-  size_t quads = 0;
+  std::unique_ptr<bench::PairedDrawing> pair =
+      paired ? std::make_unique<bench::PairedDrawing>(target, bareTarget ? *bareTarget : target) : nullptr;
   bench::FrameTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     director->stepFrame(false);
-    if (loop) {
-      director->drawScene(recorder);
-      loop->prepare(recorder);
-    }
-    quads += recorder.quads.size();
+    if (pair) pair->prepare(*director);
     state.ResumeTiming();
+    if (pair) {
+      pair->draw(*director);
+      continue;
+    }
     times.start();
-    if (loop)
-      loop->draw(recorder);
-    else
-      director->drawScene(*target.renderer());
+    director->drawScene(*target.renderer());
     target.finishFrame();
     times.stop();
   }
-  times.report(state);
-  if (loop) state.counters["quads"] = static_cast<double>(quads) / static_cast<double>(state.iterations());
+  if (pair)
+    pair->report(state);
+  else
+    times.report(state);
   state.SetLabel(target.renderer()->name());
 }
 
@@ -95,12 +95,12 @@ BENCHMARK(BM_OpenGlEmptyFrame)->Unit(benchmark::kMillisecond);
 void registerAll() {
   for (bool missionSelect : {false, true})
     for (Backend backend : bench::kBackends)
-      for (bool bare : {false, true}) {
-        if (bare && !bench::drawsWithSdl(backend)) continue;
+      for (bool paired : {false, true}) {
+        if (paired && backend == bench::Backend::PixmanSmall) continue;  // the bare loop draws at design size
         std::string title = std::string(missionSelect ? "MissionSelectFrame/" : "TitleFrame/") +
-                            bench::backendName(backend) + (bare ? "/bare_sdl" : "/engine");
+                            bench::backendName(backend) + (paired ? "/engine_vs_bare_sdl" : "/engine");
         benchmark::RegisterBenchmark(title.c_str(),
-                                     [=](benchmark::State& s) { titleFrame(s, backend, missionSelect, bare); })
+                                     [=](benchmark::State& s) { titleFrame(s, backend, missionSelect, paired); })
             ->Unit(benchmark::kMillisecond);
       }
 }

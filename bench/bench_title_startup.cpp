@@ -1,18 +1,20 @@
 // Start-up to the title's first frame: director, services, the title's assets (armature, pictures, sounds)
 // and one frame, headless and drawn offscreen (which also uploads every picture the title shows); and the real
-// program in a window, from exec until it exits after its first frame (needs a display: xvfb-run).
+// program, headless and in a window, from exec until it exits after its first frame (the window needs a
+// display: xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "bench/process_run.h"
 #include "bench/render_bench_support.h"
+#include "bench/spread.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/random.h"
@@ -45,34 +47,44 @@ void startTitle(benchmark::State& state, bool draw) {
 void BM_TitleStartupHeadless(benchmark::State& state) { startTitle(state, false); }
 void BM_TitleStartupDrawn(benchmark::State& state) { startTitle(state, true); }
 
-// Sound as a player has it (none on a machine without a card); a settings file of its own, so nothing is kept.
-// Argument 1 forces the software renderer.
-void BM_TitleStartupWindow(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) {
+// The real program from exec until it exits after its first frame, with a settings file of its own so nothing
+// is kept: in a window with sound as a player has it (none on a machine without a card), or headless.
+void startProgram(benchmark::State& state, bool headless) {
+  if (!headless && !std::getenv("DISPLAY")) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
   }
   const std::string settings = (std::filesystem::temp_directory_path() / "sandbag-bench-settings.json").string();
-  state.SetLabel(state.range(0) == 1 ? "software" : "best");
+  const bool software = !headless && state.range(0) == 1;
+  if (!headless) state.SetLabel(software ? "software" : "best");
+  std::vector<std::string> args{"--frames", "1", "--seed", "1", "--settings", settings};
+  if (headless) args.push_back("--headless");
+  if (software) args.insert(args.end(), {"--renderer", "software"});
   double peak = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     std::filesystem::remove(settings);
-    std::vector<std::string> args = {"--frames", "1", "--seed", "1", "--settings", settings};
-    if (state.range(0) == 1) args.insert(args.end(), {"--renderer", "software"});
     bench::ProcessRun run = bench::runProgram(args);
     if (run.status != 0) {
       state.SkipWithError(("the program ended with status " + std::to_string(run.status)).c_str());
       break;
     }
     state.SetIterationTime(run.milliseconds / 1000.0);
+    times.push_back(run.milliseconds);
     peak = std::max(peak, run.peakMegabytes);
   }
   std::filesystem::remove(settings);
+  bench::reportSpread(state, "", times);
   state.counters["peakMB"] = peak;
 }
+
+void BM_TitleStartupWindow(benchmark::State& state) { startProgram(state, false); }
+void BM_TitleStartupProgramHeadless(benchmark::State& state) { startProgram(state, true); }
 
 }  // namespace
 
 BENCHMARK(BM_TitleStartupHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleStartupDrawn)->Unit(benchmark::kMillisecond);
+// Argument 1 forces the software renderer.
 BENCHMARK(BM_TitleStartupWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleStartupProgramHeadless)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

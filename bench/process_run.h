@@ -1,44 +1,50 @@
 #pragma once
 // Runs the real `sandbag` program as a player starts it and measures it from the outside: wall time from
-// exec to exit, and the process's peak memory.
-#include <sys/resource.h>
-#include <sys/time.h>
+// exec to exit, its CPU time and its peak memory, taken by the small measured_run program beside the benches.
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace bench {
 
 struct ProcessRun {
-  int status = -1;
+  int status = -1;  // -1: it could not be run or measured
   double milliseconds = 0;
+  double cpuMilliseconds = 0;  // user and system, over every thread
   double peakMegabytes = 0;
 };
 
 // `args` follow the program's name; its output is thrown away.
 inline ProcessRun runProgram(const std::vector<std::string>& args) {
-  std::vector<std::string> all{SANDBAG_BINARY};
+  std::vector<std::string> all{SANDBAG_MEASURED_RUN, SANDBAG_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = fork();
+  ProcessRun run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  const pid_t pid = fork();
   if (pid == 0) {
-    if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+    close(out[0]);
+    if (dup2(out[1], STDOUT_FILENO) < 0) _exit(126);
     execv(argv[0], argv.data());
     _exit(127);
   }
-  ProcessRun run;
+  close(out[1]);
+  std::string line;
+  char buffer[128];
+  for (ssize_t n; pid > 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) line.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
   int status = 0;
-  rusage usage{};
-  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return run;
-  run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
+  long peakKb = 0;
+  if (std::sscanf(line.c_str(), "%d %lf %lf %ld", &run.status, &run.milliseconds, &run.cpuMilliseconds, &peakKb) != 4)
+    return ProcessRun{};
+  run.peakMegabytes = static_cast<double>(peakKb) / 1024.0;
   return run;
 }
 

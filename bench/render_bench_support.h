@@ -1,7 +1,7 @@
 #pragma once
 // What the drawing benchmarks share: a director over the generated assets, the renderers the game can draw
 // with (SDL's software renderer and pixman offscreen, OpenGL in a window when a display is there), and a bare
-// SDL loop that sends the quads the engine would send.
+// SDL loop that sends the quads the engine would send, timed frame by frame beside the engine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 #include <SDL.h>
 
+#include "bench/spread.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
 #include "engine/io/random.h"
@@ -116,26 +119,44 @@ private:
   std::unique_ptr<eng::FrameRenderer> renderer_;
 };
 
-// The time of each timed frame, for the slow end of the spread (the benchmark's own figures are means).
+// The wall time and the main thread's CPU time of each timed frame. The benchmark's own figures are means; a
+// frame budget is about the typical frame and the slow end, and on OpenGL the CPU the game's thread spends
+// beside the wall time, which Mesa's worker threads make noisy on a shared machine.
 class FrameTimes {
 public:
-  FrameTimes() { times_.reserve(1 << 16); }
-  void start() { begin_ = std::chrono::steady_clock::now(); }
-  void stop() {
-    if (times_.size() < times_.capacity())
-      times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin_).count());
+  FrameTimes() {
+    wall_.reserve(kMost);
+    cpu_.reserve(kMost);
   }
-  // Sets the counter "p99_ms" to the 99th percentile of the frames taken.
-  void report(benchmark::State& state) {
-    if (times_.empty()) return;
-    const size_t at = std::min(times_.size() - 1, times_.size() * 99 / 100);
-    std::nth_element(times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(at), times_.end());
-    state.counters["p99_ms"] = times_[at];
+  void start() {
+    begin_ = std::chrono::steady_clock::now();
+    cpuBegin_ = threadCpuMs();
+  }
+  void stop() {
+    if (wall_.size() == kMost) return;
+    wall_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin_).count());
+    cpu_.push_back(threadCpuMs() - cpuBegin_);
+  }
+  // The last frame's wall and CPU milliseconds (0 before the first).
+  double lastWall() const { return wall_.empty() ? 0 : wall_.back(); }
+  double lastCpu() const { return cpu_.empty() ? 0 : cpu_.back(); }
+  // Sets the counters "<prefix>median_ms" and "<prefix>p99_ms" (wall) and "<prefix>cpu_median_ms" and
+  // "<prefix>cpu_p99_ms" (main thread).
+  void report(benchmark::State& state, const std::string& prefix = "") {
+    reportSpread(state, prefix, wall_);
+    reportSpread(state, prefix + "cpu_", cpu_);
   }
 
 private:
-  std::vector<double> times_;
+  static constexpr size_t kMost = 1 << 16;
+  static double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  }
+  std::vector<double> wall_, cpu_;
   std::chrono::steady_clock::time_point begin_;
+  double cpuBegin_ = 0;
 };
 
 // Takes down every quad the engine would send, as SDL vertices.
@@ -184,6 +205,61 @@ public:
 private:
   SDL_Renderer* sdl_;
   std::map<eng::Texture*, SDL_Texture*> uploads_;
+};
+
+// Each frame drawn twice, by the engine and by the bare loop replaying the quads the engine sends for it,
+// timed in turn with the first of the two alternating, so that a shared machine's drift falls on both alike.
+// The bare loop draws on `bare`'s SDL renderer: the engine's own, or SDL's software renderer beside pixman.
+class PairedDrawing {
+public:
+  PairedDrawing(const RenderTarget& engine, const RenderTarget& bare)
+      : engine_(engine), bare_(bare), loop_(bare.sdl()) {
+    ratios_.reserve(1 << 16);
+    cpuRatios_.reserve(1 << 16);
+  }
+  // Untimed: the quads of the director's current frame, with what they show uploaded for both.
+  void prepare(eng::Director& director) {
+    director.drawScene(recorder_);
+    loop_.prepare(recorder_);
+    if (frames_ == 0) director.drawScene(*engine_.renderer());
+  }
+  void draw(eng::Director& director) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool engine = (turn == 0) == (frames_ % 2 == 0);
+      FrameTimes& times = engine ? engineTimes_ : bareTimes_;
+      times.start();
+      if (engine)
+        director.drawScene(*engine_.renderer());
+      else
+        loop_.draw(recorder_);
+      (engine ? engine_ : bare_).finishFrame();
+      times.stop();
+    }
+    if (ratios_.size() < ratios_.capacity() && bareTimes_.lastWall() > 0 && bareTimes_.lastCpu() > 0) {
+      ratios_.push_back(engineTimes_.lastWall() / bareTimes_.lastWall());
+      cpuRatios_.push_back(engineTimes_.lastCpu() / bareTimes_.lastCpu());
+    }
+    quads_ += recorder_.quads.size();
+    ++frames_;
+  }
+  // The engine's figures as FrameTimes gives them, the bare loop's under "bare_", the median of the frames'
+  // ratios (engine over bare) as "ratio" and "cpu_ratio", and the quads a frame.
+  void report(benchmark::State& state) {
+    engineTimes_.report(state);
+    bareTimes_.report(state, "bare_");
+    state.counters["ratio"] = percentile(ratios_, 50);
+    state.counters["cpu_ratio"] = percentile(cpuRatios_, 50);
+    if (frames_) state.counters["quads"] = static_cast<double>(quads_) / static_cast<double>(frames_);
+  }
+
+private:
+  const RenderTarget& engine_;
+  const RenderTarget& bare_;
+  QuadRecorder recorder_;
+  BareLoop loop_;
+  FrameTimes engineTimes_, bareTimes_;
+  std::vector<double> ratios_, cpuRatios_;
+  size_t quads_ = 0, frames_ = 0;
 };
 
 }  // namespace bench

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev
   nlohmann-json3-dev libcairo2-dev libpixman-1-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth time
+  xvfb xauth jq time
 )
 
 missing=()
