@@ -34,10 +34,10 @@ constexpr int kBossLaunchFrames = 4 * 40;  // the four launch-all movements
 
 // Mission 6, the help question already answered.
 std::unique_ptr<eng::Director> battleDirector() {
-  auto settings = std::make_unique<eng::SettingsStore>();
-  settings->setInt("Help", 1);
-  settings->setString("missionselect", "6");
-  return bench::gameDirector(std::move(settings));
+  std::unique_ptr<eng::Director> director = bench::gameDirector();
+  director->settings().setInt("Help", 1);
+  director->settings().setString("missionselect", "6");
+  return director;
 }
 
 double peakMegabytes() {

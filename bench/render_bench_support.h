@@ -15,12 +15,9 @@
 
 #include <SDL.h>
 
+#include "app/headless_game.h"
 #include "bench/spread.h"
 #include "engine/core/director.h"
-#include "engine/io/settings_store.h"
-#include "engine/io/random.h"
-#include "engine/audio/sound_engine.h"
-#include "engine/io/search_paths.h"
 #include "engine/render/pixman_renderer.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/texture.h"
@@ -51,15 +48,7 @@ inline std::unique_ptr<eng::Director> makeDirector() {
 
 // A director as the game makes one: the generated assets, an empty settings store (the caller may fill it), the
 // silent sound engine and the random source seeded with 1.
-inline std::unique_ptr<eng::Director> gameDirector(std::unique_ptr<eng::SettingsStore> settings = nullptr) {
-  eng::Director::Services services;
-  services.searchPaths = std::make_unique<eng::SearchPaths>();
-  services.searchPaths->setAssetRoot(SANDBAG_ASSETS);
-  services.settings = settings ? std::move(settings) : std::make_unique<eng::SettingsStore>();
-  services.sound = eng::makeSoundEngine(true);
-  services.random = std::make_unique<eng::Random>(1);
-  return std::make_unique<eng::Director>(std::move(services));
-}
+inline std::unique_ptr<eng::Director> gameDirector() { return headless_game::makeDirector(SANDBAG_ASSETS, 1); }
 
 // A renderer of the given kind, or nullptr after telling the benchmark why it is skipped.
 class RenderTarget {
