@@ -242,15 +242,15 @@ void battlePeakMemory(benchmark::State& state, bool headless) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.txt") << kIntoBattle;
-  const bool software = !headless && state.range(0) == 1;
-  if (!headless) state.SetLabel(software ? "software" : "best");
+  const bool openGl = !headless && state.range(0) == 1;
+  if (!headless) state.SetLabel(openGl ? "opengl" : "best");
   double peak = 0;
   for (auto _ : state) {
     std::filesystem::remove(dir / "settings.json");
     std::vector<std::string> args{"--script", (dir / "script.txt").string(), "--dump", (dir / "dump.jsonl").string(),
                                   "--seed", "1", "--settings", (dir / "settings.json").string()};
     if (headless) args.push_back("--headless");
-    if (software) args.insert(args.end(), {"--renderer", "software"});
+    if (openGl) args.insert(args.end(), {"--renderer", "opengl"});
     bench::ProcessRun run = bench::runProgram(args);
     std::ifstream dump(dir / "dump.jsonl");
     std::string line;
@@ -266,7 +266,7 @@ void battlePeakMemory(benchmark::State& state, bool headless) {
 }
 void BM_BattlePeakMemoryWindow(benchmark::State& state) { battlePeakMemory(state, false); }
 void BM_BattlePeakMemoryHeadless(benchmark::State& state) { battlePeakMemory(state, true); }
-// Argument 1 forces the software renderer.
+// Argument 0 lets the program choose its renderer as a player's would; 1 forces OpenGL.
 BENCHMARK(BM_BattlePeakMemoryWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_BattlePeakMemoryHeadless)->Iterations(1)->Unit(benchmark::kSecond);
 

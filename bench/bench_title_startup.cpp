@@ -55,11 +55,11 @@ void startProgram(benchmark::State& state, bool headless) {
     return;
   }
   const std::string settings = (std::filesystem::temp_directory_path() / "sandbag-bench-settings.json").string();
-  const bool software = !headless && state.range(0) == 1;
-  if (!headless) state.SetLabel(software ? "software" : "best");
+  const bool openGl = !headless && state.range(0) == 1;
+  if (!headless) state.SetLabel(openGl ? "opengl" : "best");
   std::vector<std::string> args{"--frames", "1", "--seed", "1", "--settings", settings};
   if (headless) args.push_back("--headless");
-  if (software) args.insert(args.end(), {"--renderer", "software"});
+  if (openGl) args.insert(args.end(), {"--renderer", "opengl"});
   double peak = 0;
   std::vector<double> times;
   for (auto _ : state) {
@@ -85,6 +85,6 @@ void BM_TitleStartupProgramHeadless(benchmark::State& state) { startProgram(stat
 
 BENCHMARK(BM_TitleStartupHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleStartupDrawn)->Unit(benchmark::kMillisecond);
-// Argument 1 forces the software renderer.
+// Argument 0 lets the program choose its renderer as a player's would; 1 forces OpenGL.
 BENCHMARK(BM_TitleStartupWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleStartupProgramHeadless)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
