@@ -112,6 +112,7 @@ void PixmanRenderer::detach(Upload& u) {
   for (auto& [key, v] : u.views) {
     if (v.plain) pixman_image_unref(v.plain);
     if (v.mapped) pixman_image_unref(v.mapped);
+    if (v.scaled) pixman_image_unref(v.scaled);
   }
   u.views.clear();
   if (u.pixels) pixman_image_unref(std::exchange(u.pixels, nullptr));
@@ -180,6 +181,27 @@ pixman_image_t* PixmanRenderer::opacityMask(int alpha) {
   return mask;
 }
 
+pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
+  if (v.scaled && v.scaledFor == scale_) return v.scaled;
+  if (v.scaled) pixman_image_unref(std::exchange(v.scaled, nullptr));
+  const int w = pixman_image_get_width(v.plain), h = pixman_image_get_height(v.plain);
+  const int sw = static_cast<int>(std::lround(w * scale_)), sh = static_cast<int>(std::lround(h * scale_));
+  if (sw <= 0 || sh <= 0) return nullptr;
+  v.scaled = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh, nullptr, 0);
+  if (!v.scaled) return nullptr;
+  pixman_f_transform_t back{};
+  back.m[0][0] = static_cast<double>(w) / sw;
+  back.m[1][1] = static_cast<double>(h) / sh;
+  back.m[2][2] = 1;
+  pixman_transform_t fixed;
+  pixman_transform_from_pixman_f_transform(&fixed, &back);
+  pixman_image_set_transform(v.mapped, &fixed);
+  pixman_image_set_filter(v.mapped, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, v.scaled, 0, 0, 0, 0, 0, 0, sw, sh);
+  v.scaledFor = scale_;
+  return v.scaled;
+}
+
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
   if (!targetImage_ || opacity <= 0 || src.empty()) return;
   Upload* u = uploaded(texture);
@@ -201,6 +223,16 @@ void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine
     pixman_image_composite32(op, v->plain, mask, targetImage_, 0, 0, 0, 0, static_cast<int>(std::round(m02)),
                              static_cast<int>(std::round(m12)), w, h);
     return;
+  }
+  // Only moved, at the target's scale: the once-scaled copy is copied to the nearest pixel.
+  if (scale_ != 1 && world.a == 1 && world.d == 1 && world.b == 0 && world.c == 0) {
+    if (pixman_image_t* scaled = scaledView(*v, opaque)) {
+      const pixman_op_t op = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+      pixman_image_composite32(op, scaled, mask, targetImage_, 0, 0, 0, 0, static_cast<int>(std::lround(m02)),
+                               static_cast<int>(std::lround(m12)), pixman_image_get_width(scaled),
+                               pixman_image_get_height(scaled));
+      return;
+    }
   }
   const double det = m00 * m11 - m01 * m10;
   if (std::abs(det) < 1e-9) return;

@@ -51,6 +51,10 @@ private:
   struct View {
     pixman_image_t* plain = nullptr;
     pixman_image_t* mapped = nullptr;
+    // The rectangle scaled once to the target's scale, for draws that only move it: copied, not filtered,
+    // every frame after.
+    pixman_image_t* scaled = nullptr;
+    double scaledFor = 0;
   };
   struct Upload {
     PixmanRenderer* owner;
@@ -61,6 +65,7 @@ private:
   };
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
+  pixman_image_t* scaledView(View& view, bool opaque);
   pixman_image_t* opacityMask(int alpha);
   static void release(void* upload);
   static void detach(Upload& upload);

@@ -230,6 +230,36 @@ TEST_F(RenderTest, ATargetOfAnotherSizeIsLetterboxedAndDrawnAtItsOwnSize) {
   SDL_FreeSurface(small);
 }
 
+// In a target of another size, a picture that is only moved is scaled once and copied after: it shows at its
+// place and size (to the pixel), moves with its node, and later frames allocate nothing.
+TEST_F(RenderTest, AMovedPictureInASmallerTargetIsScaledOnceThenCopied) {
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
+  eng::PixmanRenderer r(small);
+  Ref<Sprite> s = square(kRed, 200, 400);  // 20 × 20 design units: 15 × 15 pixels at 0.75
+  scene_->addChild(s);
+  auto pixel = [&](int x, int y) {
+    Uint32 v = static_cast<Uint32*>(small->pixels)[y * small->pitch / 4 + x];
+    return Rgb{static_cast<int>(v >> 16 & 255), static_cast<int>(v >> 8 & 255), static_cast<int>(v & 255)};
+  };
+  director().drawScene(r);
+  // Design x 200 … 220 → pixels 150 … 165; design y 400 … 420 → rows 852 - 315 … 852 - 300.
+  EXPECT_EQ(pixel(150, 537), kRed);
+  EXPECT_EQ(pixel(164, 551), kRed);
+  EXPECT_EQ(pixel(148, 544), kBlack);
+  EXPECT_EQ(pixel(166, 544), kBlack);
+  EXPECT_EQ(pixel(157, 535), kBlack);
+  EXPECT_EQ(pixel(157, 553), kBlack);
+
+  const long before = allocationCount();
+  s->setPosition({240, 400});  // 30 pixels to the right
+  director().drawScene(r);
+  director().drawScene(r);
+  EXPECT_EQ(allocationCount() - before, 0);
+  EXPECT_EQ(pixel(180, 544), kRed);
+  EXPECT_EQ(pixel(157, 544), kBlack);
+  SDL_FreeSurface(small);
+}
+
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
   Ref<Sprite> s = square(kRed);
   scene_->addChild(s);
