@@ -229,7 +229,9 @@ std::unique_ptr<FrameRenderer> openGlRenderer(SDL_Window* window, std::string& e
   // Batching lets the OpenGL renderer send a whole frame at once; we only draw through SDL's render API.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // Presented in step with the display where the driver offers it; the loop's clock keeps the game at its
+  // fixed 60 steps a second whatever the display's rate.
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) {
     error = std::string("no OpenGL: ") + SDL_GetError();
     return nullptr;
