@@ -50,16 +50,10 @@ bool Autoplayer::beforeFrame() {
     giveUp("nothing happened for five minutes of play");
     return !endWhenPlayed_;
   }
-  for (const eng::Ref<eng::Node>& child : scene->children()) {
-    if (const auto* home = dynamic_cast<const GameHomeScene*>(child.get())) {
-      title(*home);
-      break;
-    }
-    if (const auto* fight = dynamic_cast<const GameStartScene*>(child.get())) {
-      battle(*scene, *fight);
-      break;
-    }
-  }
+  if (const auto* home = eng::layerOf<const GameHomeScene>(scene))
+    title(*home);
+  else if (const auto* fight = eng::layerOf<const GameStartScene>(scene))
+    battle(*scene, *fight);
   if (stopped_) return !endWhenPlayed_;
   return !(endWhenPlayed_ && gamePlayed_);
 }

@@ -77,7 +77,7 @@ public:
   // begun its full launch; the finger goes down then.
   explicit BusyBattle(bool toBossLaunch = false) : director_(battleDirector()) {
     eng::Ref<eng::Scene> scene = GameStartScene::createScene();
-    battle_ = dynamic_cast<GameStartScene*>(scene->children().front().get());
+    battle_ = eng::layerOf<GameStartScene>(scene.get());
     director_->runWithScene(scene);
     for (int i = 0; i < kFramesToBattle + kFramesToFill; ++i) step();
     if (toBossLaunch) {

@@ -40,9 +40,9 @@ std::unique_ptr<eng::Director> director(unsigned seed, int mission, int heroKind
 Outcome play(unsigned seed, int mission, int heroKind, int reaction) {
   std::unique_ptr<eng::Director> d = director(seed, mission, heroKind);
   eng::Ref<eng::Scene> scene = GameStartScene::createScene();
-  if (!scene || scene->children().empty()) return {};
+  const auto* battle = eng::layerOf<const GameStartScene>(scene.get());
+  if (!battle) return {};
   d->runWithScene(scene);
-  const auto* battle = dynamic_cast<const GameStartScene*>(scene->children().front().get());
   BattleBrain brain(reaction);
   bool held = false;
   long began = -1, decidedAt = -1;

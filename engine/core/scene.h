@@ -33,4 +33,13 @@ public:
   virtual void onScriptHook(std::string_view /*name*/, int /*value*/) {}
 };
 
+// The scene's first layer of type T (which may be const), or null; null for no scene.
+template <class T>
+T* layerOf(const Scene* scene) {
+  if (!scene) return nullptr;
+  for (const Ref<Node>& child : scene->children())
+    if (T* layer = dynamic_cast<T*>(child.get())) return layer;
+  return nullptr;
+}
+
 }  // namespace eng

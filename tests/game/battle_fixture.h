@@ -133,7 +133,7 @@ protected:
   GameStartScene& startAsStored() {
     eng::Ref<eng::Scene> scene = GameStartScene::createScene();
     director().runWithScene(scene);
-    layer_ = dynamic_cast<GameStartScene*>(scene->children().front().get());
+    layer_ = eng::layerOf<GameStartScene>(scene.get());
     return *layer_;
   }
   // Runs frames until the battle proper has begun (help already seen) or gives up.

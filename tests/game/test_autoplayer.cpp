@@ -161,10 +161,7 @@ TEST_F(AutoplayerTest, TheBotChoosesTheNextMissionToWin) {
   }
 }
 
-GameStartScene* battleOf(eng::Scene* scene) {
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<GameStartScene*>(scene->children().front().get());
-}
+GameStartScene* battleOf(eng::Scene* scene) { return eng::layerOf<GameStartScene>(scene); }
 
 // A finger that is not the bot's drags the hero out of cover whenever it is back in, until it falls; then
 // the bot, at the game-over board, presses retry and the mission starts again.

@@ -78,10 +78,7 @@ protected:
     return false;
   }
   eng::Scene* scene() { return director().runningScene(); }
-  GameStartScene* runningBattle() {
-    eng::Scene* s = scene();
-    return s && !s->children().empty() ? dynamic_cast<GameStartScene*>(s->children().front().get()) : nullptr;
-  }
+  GameStartScene* runningBattle() { return eng::layerOf<GameStartScene>(scene()); }
 };
 
 // Each rank of a win: its bonus, its records (stored the moment the last enemy falls), its board.
@@ -227,7 +224,7 @@ TEST_F(BattleOutcomeTest, BackFromAWinLeadsToATitleThatShowsIt) {
   tapNode(named("successBackButton"));
   frames(kSwitch);
   ASSERT_EQ(scene()->name(), "title");
-  auto* title = dynamic_cast<GameHomeScene*>(scene()->children().front().get());
+  auto* title = eng::layerOf<GameHomeScene>(scene());
   ASSERT_NE(title, nullptr);
   for (int i = 0; i < 120 && title->introStage() != 3; ++i) frames(1);
   ASSERT_EQ(title->introStage(), 3);

@@ -62,7 +62,7 @@ protected:
 
   GameHomeScene& start() {
     director().runWithScene(GameHomeScene::createScene());
-    layer_ = dynamic_cast<GameHomeScene*>(director().runningScene()->children().front().get());
+    layer_ = eng::layerOf<GameHomeScene>(director().runningScene());
     return *layer_;
   }
   void untilIntroDone() {

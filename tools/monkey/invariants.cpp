@@ -163,10 +163,8 @@ std::string checkEngine(eng::Director& director) {
 std::string checkScene(eng::Director& director) {
   eng::Scene* scene = director.runningScene();
   if (!scene) return "no scene is running";
-  for (const eng::Ref<eng::Node>& child : scene->children()) {
-    if (const auto* title = dynamic_cast<const GameHomeScene*>(child.get())) return checkTitle(*title);
-    if (const auto* battle = dynamic_cast<const GameStartScene*>(child.get())) return checkBattle(*battle);
-  }
+  if (const auto* title = eng::layerOf<const GameHomeScene>(scene)) return checkTitle(*title);
+  if (const auto* battle = eng::layerOf<const GameStartScene>(scene)) return checkBattle(*battle);
   return {};
 }
 

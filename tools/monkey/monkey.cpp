@@ -19,9 +19,7 @@ void visibleNodes(const eng::Node& node, std::vector<const eng::Node*>& out) {
 }
 
 const GameStartScene* battleOf(eng::Director& director) {
-  eng::Scene* scene = director.runningScene();
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<const GameStartScene*>(scene->children().front().get());
+  return eng::layerOf<const GameStartScene>(director.runningScene());
 }
 
 }  // namespace

@@ -33,13 +33,6 @@ long residentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-const GameStartScene* battleOf(const eng::Scene* scene) {
-  if (!scene) return nullptr;
-  for (const eng::Ref<eng::Node>& child : scene->children())
-    if (const auto* battle = dynamic_cast<const GameStartScene*>(child.get())) return battle;
-  return nullptr;
-}
-
 struct Round {
   int battles = 0;
   long firstKb = 0, peakKb = 0;
@@ -93,7 +86,7 @@ int main(int argc, char** argv) {
     const eng::Scene* scene = director.runningScene();
     if (scene == seen) continue;
     seen = scene;
-    const GameStartScene* battle = battleOf(scene);
+    const GameStartScene* battle = eng::layerOf<const GameStartScene>(scene);
     if (!battle) continue;
     const int mission = battle->state().missionIndex;
     // Mission 1 after mission 6: the game was played through and a new round begins.
