@@ -140,20 +140,21 @@ void Director::drawScene(Renderer& renderer) {
   renderer.endFrame();
 }
 
+void Director::forEachLayer(const std::function<void(Layer&)>& tell) {
+  if (!running_) return;
+  Ref<Scene> scene = running_;  // a layer may replace the scene while it is told
+  for (const Ref<Node>& child : scene->children())
+    if (auto* layer = dynamic_cast<Layer*>(child.get())) tell(*layer);
+}
+
 void Director::keyPressed(Key key) {
   if (observer_) observer_->keyPressed(key);
   if (onKey) onKey(key);
-  if (key != Key::Back || !running_) return;
-  Ref<Scene> scene = running_;
-  for (const Ref<Node>& child : scene->children())
-    if (auto* layer = dynamic_cast<Layer*>(child.get())) layer->onBackKey();
+  if (key == Key::Back) forEachLayer([](Layer& layer) { layer.onBackKey(); });
 }
 
 void Director::scriptHook(std::string_view name, int value) {
-  if (!running_) return;
-  Ref<Scene> scene = running_;
-  for (const Ref<Node>& child : scene->children())
-    if (auto* layer = dynamic_cast<Layer*>(child.get())) layer->onScriptHook(name, value);
+  forEachLayer([&](Layer& layer) { layer.onScriptHook(name, value); });
 }
 
 void Director::addPlayingArmature(Armature* armature) { armaturesPlaying_.push_back(armature); }

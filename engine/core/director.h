@@ -17,6 +17,7 @@ class TouchDispatcher;
 class TextureCache;
 class ArmatureDataCache;
 class InputObserver;
+class Layer;
 
 enum class Key { Back, Fullscreen };
 
@@ -115,6 +116,8 @@ public:
   bool advancingArmatures() const { return armatureIterating_ > 0; }
 
 private:
+  // Each layer of the running scene, in order.
+  void forEachLayer(const std::function<void(Layer&)>& tell);
   void advanceArmatures();
 
   Services services_;
