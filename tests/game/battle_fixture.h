@@ -153,16 +153,6 @@ protected:
     touch(eng::TouchPhase::Ended, x, y);
   }
   eng::Node* named(const std::string& name) const { return layer_->childByName(name); }
-  // Effects played since the sound engine's log was last cleared, by file name.
-  std::vector<std::string> playedSounds() {
-    std::vector<std::string> names;
-    const nlohmann::json state = director().sound().state(false);
-    for (const auto& path : state["played"]) {
-      const std::string p = path.get<std::string>();
-      names.push_back(p.substr(p.rfind('/') + 1));
-    }
-    return names;
-  }
 
   GameStartScene* layer_ = nullptr;
 };

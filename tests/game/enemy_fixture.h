@@ -138,16 +138,6 @@ protected:
     return codes;
   }
 
-  std::vector<std::string> takePlayed() {
-    std::vector<std::string> names;
-    const nlohmann::json state = director().sound().state(true);
-    for (const auto& path : state["played"]) {
-      const std::string p = path;
-      names.push_back(p.substr(p.find_last_of('/') + 1));
-    }
-    return names;
-  }
-
   eng::Ref<eng::Scene> scene_;
   eng::Ref<FakeEnemyField> field_;
   eng::Ref<eng::Node> levelRoot_;

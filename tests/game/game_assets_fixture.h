@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/sound_engine.h"
 
 #include "tests/engine/engine_fixture.h"
 
@@ -40,4 +45,16 @@ protected:
     return R"({"name": ")" + name + R"(", "frames": )" + std::to_string(frames) +
            R"(, "loop": )" + (loop ? "true" : "false") + R"(, "tracks": []})";
   }
+
+  // Effects played since the sound engine's log was last cleared, by file name; takePlayed clears it.
+  std::vector<std::string> playedSounds(bool clear = false) {
+    std::vector<std::string> names;
+    const nlohmann::json state = director().sound().state(clear);
+    for (const auto& path : state["played"]) {
+      const std::string p = path.get<std::string>();
+      names.push_back(p.substr(p.rfind('/') + 1));
+    }
+    return names;
+  }
+  std::vector<std::string> takePlayed() { return playedSounds(true); }
 };

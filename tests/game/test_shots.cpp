@@ -124,15 +124,6 @@ protected:
     return a ? a->currentMovement() : "";
   }
   bool onField(const GameObjBullet& shot) const { return shot.parent() == levelRoot_.get(); }
-  std::vector<std::string> takePlayed() {
-    std::vector<std::string> names;
-    const nlohmann::json state = director().sound().state(true);
-    for (const auto& path : state["played"]) {
-      const std::string p = path;
-      names.push_back(p.substr(p.find_last_of('/') + 1));
-    }
-    return names;
-  }
   std::string soundPath(const std::string& name) { return director().searchPaths().fullPath(name); }
 
   Ref<eng::Scene> scene_;
