@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/headless_game.h"
+#include "app/records.h"
 #include "autoplay/autoplayer.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
@@ -114,6 +115,7 @@ int run(const CommandLine& options, const char* argv0) {
   services.searchPaths->setStrict(options.strictAssets);
   // The store looks at the path before it opens anything, and leaves a path it refuses as it found it.
   services.settings = std::make_unique<eng::SettingsStore>(settingsPath);
+  services.settings->setMergeRule(records::keepsTheirs);  // another copy's progress is never lowered
   if (!services.settings->refusal().empty()) {
     eng::logLine(services.settings->refusal());
     return kBadUsage;

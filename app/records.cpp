@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 #include "engine/io/settings_store.h"
 
@@ -83,6 +84,39 @@ void storeWin(eng::SettingsStore& store, int mission, int misses, int score, int
   store.setString(rankKey(mission, rankForMisses(misses)), kFlagSet);
   raiseBestScore(store, mission, score, best);
   store.flush();
+}
+
+namespace {
+
+bool isProgressFlag(std::string_view key) {
+  for (int m = 1; m <= kMissions; ++m) {
+    if (key == completeKey(m)) return true;
+    for (Rank rank : kRanksWorstFirst)
+      if (key == rankKey(m, rank)) return true;
+  }
+  return false;
+}
+
+bool isBestScore(std::string_view key) {
+  for (int m = 1; m <= kMissions; ++m)
+    if (key == bestScoreKey(m)) return true;
+  return false;
+}
+
+// A best score as the game reads it; a record that reads as no number counts as lowest.
+long long scoreOf(const eng::SettingsStore::Record& record) {
+  std::optional<int> score = eng::SettingsStore::intOf(record);
+  return score ? *score : LLONG_MIN;
+}
+
+}  // namespace
+
+bool keepsTheirs(std::string_view key, const eng::SettingsStore::Record& ours, const eng::SettingsStore::Record& theirs) {
+  if (isProgressFlag(key)) {
+    const std::string* flag = std::get_if<std::string>(&theirs);
+    return flag && *flag == kFlagSet;
+  }
+  return isBestScore(key) && scoreOf(theirs) > scoreOf(ours);
 }
 
 void writeMissionSelect(eng::SettingsStore& store, int mission) {

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace eng {
-class SettingsStore;
-}
+#include "engine/io/settings_store.h"
 
 // Every progress key the game keeps, its value form and what an absent key reads as. Flag records are absent
 // or "1"; every write is flushed at once so that a kill never loses a finished mission.
@@ -49,6 +47,11 @@ void storeBestScore(eng::SettingsStore& store, int mission, int score, int& best
 // A won mission's records: completion (missions 1 … 5), the rank of `misses` and the best score by the rule
 // above, in one flush, so that a kill leaves either the old records or all of the new ones.
 void storeWin(eng::SettingsStore& store, int mission, int misses, int score, int& best);
+
+// How a record that two copies of the game both saved is settled (the store's merge rule): progress only
+// grows, so a flag once set stays set and the higher best score stays; any other record takes the saving
+// copy's value.
+bool keepsTheirs(std::string_view key, const eng::SettingsStore::Record& ours, const eng::SettingsStore::Record& theirs);
 
 // A sum of scores as an int: the largest or smallest one when it goes beyond (records may hold any int).
 int clampedScore(long long score);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +19,6 @@ namespace {
 
 // A settings file is a few hundred bytes; anything near this is not one.
 constexpr off_t kMaxFileSize = 16 << 20;
-
 
 std::optional<int> intValue(const nlohmann::json& value) {
   if (value.is_number_unsigned()) {
@@ -30,9 +30,41 @@ std::optional<int> intValue(const nlohmann::json& value) {
   return std::nullopt;
 }
 
+template <class Records>
+nlohmann::json asJson(const Records& records) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& entry : records) std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
+  return out;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { load(); }
+
+SettingsStore::Read SettingsStore::readFile(Records& records, std::string& bytes, std::vector<std::string>& leftOut,
+                                            std::string& why) const {
+  switch (store_files::readRegular(file_, kMaxFileSize, bytes, why)) {
+    case store_files::Read::Missing: return Read::Missing;
+    case store_files::Read::Failed: return Read::Failed;
+    case store_files::Read::TooLarge: return Read::Foreign;
+    case store_files::Read::Done: break;
+  }
+  nlohmann::json doc;
+  if (!parseJson(bytes, doc, why)) return Read::Foreign;
+  if (!doc.is_object()) {
+    why = "not a JSON object";
+    return Read::Foreign;
+  }
+  for (auto& [key, value] : doc.items()) {
+    if (value.is_string())
+      records.emplace(key, value.get<std::string>());
+    else if (std::optional<int> i = intValue(value))
+      records.emplace(key, *i);
+    else
+      leftOut.push_back(key);
+  }
+  return Read::Done;
+}
 
 void SettingsStore::load() {
   if (path_.empty()) return;
@@ -47,45 +79,28 @@ void SettingsStore::load() {
   }
   if (target.kind == Kind::Unreachable)
     return leaveAlone("cannot read settings file " + file_ + " (" + target.what + ")");
+  // A link to nothing may be a save folder not mounted yet: making it here would hide the real one.
+  if (target.kind == Kind::Missing && target.linked)
+    return leaveAlone("settings file " + path_ + " is a symlink to " + file_ + ", which does not exist");
   if (target.kind == Kind::Missing) return;
 
-  std::string text, reason;
-  switch (store_files::readRegular(file_, kMaxFileSize, text, reason)) {
-    case store_files::Read::Missing: return;
-    case store_files::Read::Failed: return leaveAlone("cannot read settings file " + file_ + " (" + reason + ")");
-    case store_files::Read::TooLarge: return keepAside(reason);
-    case store_files::Read::Done: break;
+  std::string bytes, why;
+  std::vector<std::string> leftOut;
+  switch (readFile(values_, bytes, leftOut, why)) {
+    case Read::Missing: return;
+    case Read::Failed: return leaveAlone("cannot read settings file " + file_ + " (" + why + ")");
+    case Read::Foreign: return leaveAlone("settings file " + file_ + " is no settings file (" + printable(why) + ")");
+    case Read::Done: break;
   }
-  nlohmann::json doc;
-  if (!parseJson(text, doc, reason)) return keepAside(reason);
-  if (!doc.is_object()) return keepAside("not a JSON object");
-  bool leftOut = false;
-  for (auto& [key, value] : doc.items()) {
-    if (value.is_string()) {
-      values_.emplace(key, value.get<std::string>());
-    } else if (std::optional<int> i = intValue(value)) {
-      values_.emplace(key, *i);
-    } else {
-      say("settings file " + file_ + ": left out '" + printable(key) +
-          "': its value is neither a string nor a whole number from -2147483648 to 2147483647");
-      leftOut = true;
-    }
-  }
-  if (leftOut) original_ = std::move(text);
-}
-
-void SettingsStore::keepAside(const std::string& reason) {
-  std::string what = "settings file " + file_ + " was unreadable (" + printable(reason) + ")";
-  std::string failure;
-  std::string aside = store_files::moveAside(file_, failure);
-  if (aside.empty()) return leaveAlone(what + " and could not be kept aside (" + failure + ")");
-  say(what + "; kept as " + aside + ", starting from defaults");
+  for (const std::string& key : leftOut)
+    say("settings file " + file_ + ": left out '" + printable(key) +
+        "': its value is neither a string nor a whole number from -2147483648 to 2147483647");
 }
 
 // What the player had there may still be read another time; overwriting it would lose it for good.
 void SettingsStore::leaveAlone(const std::string& what) {
   leftAlone_ = what;
-  say(what + ": it is left alone, and progress will not be saved in this run");
+  say(what + ": it is left alone, and progress will not be saved in this run (move or remove it to start afresh)");
 }
 
 void SettingsStore::say(std::string line) {
@@ -100,37 +115,37 @@ std::string SettingsStore::getString(std::string_view key, std::string_view def)
   return std::get<std::string>(it->second);
 }
 
-void SettingsStore::setString(std::string_view key, std::string_view value) {
+void SettingsStore::set(std::string_view key, Record value) {
   auto it = values_.find(key);
-  if (it == values_.end())
-    values_.emplace(std::string(key), std::string(value));
-  else
-    it->second = std::string(value);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+    changed_ = true;
+  } else if (it->second != value) {
+    it->second = std::move(value);
+    changed_ = true;
+  }
 }
+
+void SettingsStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
 int SettingsStore::getInt(std::string_view key, int def) const {
   auto it = values_.find(key);
   if (it == values_.end()) return def;
-  if (const int* i = std::get_if<int>(&it->second)) return *i;
-  const std::string& s = std::get<std::string>(it->second);
+  return intOf(it->second).value_or(def);
+}
+
+std::optional<int> SettingsStore::intOf(const Record& record) {
+  if (const int* i = std::get_if<int>(&record)) return *i;
+  const std::string& s = std::get<std::string>(record);
   int v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size() && !s.empty() ? v : def;
+  if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+  return v;
 }
 
-void SettingsStore::setInt(std::string_view key, int value) {
-  auto it = values_.find(key);
-  if (it == values_.end())
-    values_.emplace(std::string(key), value);
-  else
-    it->second = value;
-}
+void SettingsStore::setInt(std::string_view key, int value) { set(key, value); }
 
-nlohmann::json SettingsStore::contents() const {
-  nlohmann::json out = nlohmann::json::object();
-  for (const auto& entry : values_) std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
-  return out;
-}
+nlohmann::json SettingsStore::contents() const { return asJson(values_); }
 
 bool SettingsStore::flush() {
   lastError_.clear();
@@ -139,11 +154,12 @@ bool SettingsStore::flush() {
     lastError_ = refusal_;
     return false;
   }
+  if (leftAlone_.empty() && !changed_) return true;
+  bool saved = leftAlone_.empty() && save();
   if (!leftAlone_.empty()) {
-    lastError_ = "progress is not saved in this run: " + leftAlone_;  // said once at the start
+    lastError_ = "progress is not saved in this run: " + leftAlone_;  // said once, when it was found
     return false;
   }
-  bool saved = save();
   if (!saved && !failing_) logLine(lastError_ + " (later changes will try again)");
   failing_ = !saved;
   return saved;
@@ -161,23 +177,46 @@ bool SettingsStore::save() {
       !std::filesystem::create_directories(folder, ec))
     return fail("cannot create folder " + folder + ": " + ec.message());
 
-  if (original_) {
-    std::string aside = store_files::copyAside(file_, *original_, failure);
+  // Another copy of the game may have saved since this one read the file: read it again and merge, under a
+  // lock so that two saves never interleave.
+  store_files::Lock lock(file_);
+  if (!lock.held()) return fail(lock.reason());
+  Records merged;
+  std::string bytes, why;
+  std::vector<std::string> leftOut;
+  switch (readFile(merged, bytes, leftOut, why)) {
+    case Read::Missing: break;
+    case Read::Failed: return fail("cannot read it again (" + why + ")");
+    case Read::Foreign:
+      leaveAlone("settings file " + file_ + " became no settings file (" + printable(why) + ")");
+      return false;
+    case Read::Done: break;
+  }
+  if (!leftOut.empty()) {
+    std::string aside = store_files::copyAside(file_, bytes, failure);
     if (aside.empty()) return fail("cannot keep a copy of it first: " + failure);
     say("settings file " + file_ + ": copied as it was to " + aside + " before saving over it");
-    original_.reset();
+  }
+  for (const auto& [key, ours] : values_) {
+    auto it = merged.find(key);
+    if (it == merged.end())
+      merged.emplace(key, ours);
+    else if (it->second != ours && !(keepTheirs_ && keepTheirs_(key, ours, it->second)))
+      it->second = ours;
   }
 
   // Bytes that are not UTF-8 can't go into JSON as they are; they are written as U+FFFD.
-  std::string text = contents().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::string text = asJson(merged).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  struct stat st;
+  // The player's file keeps its permissions (a private 0600 file stays private).
+  mode_t mode = ::lstat(file_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
   std::string tmp = file_ + ".tmp";
   using store_files::Write;
-  Write written = store_files::writeNew(tmp, text, failure);
+  Write written = store_files::writeNew(tmp, text, failure, mode);
   if (written == Write::InTheWay && store_files::removeStale(tmp, failure))
-    written = store_files::writeNew(tmp, text, failure);
+    written = store_files::writeNew(tmp, text, failure, mode);
   if (written != Write::Done) return fail(failure);
 
-  struct stat st;
   std::string problem;
   if (::lstat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) problem = "it is no longer a regular file";
   else if (::rename(tmp.c_str(), file_.c_str()) != 0) problem = "rename " + tmp + ": " + std::strerror(errno);
@@ -186,6 +225,8 @@ bool SettingsStore::save() {
     return fail(problem);
   }
   if (!store_files::syncFolder(folder, failure)) return fail(failure);
+  values_ = std::move(merged);
+  changed_ = false;
   return true;
 }
 

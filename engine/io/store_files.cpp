@@ -3,11 +3,14 @@
 #include "engine/io/read_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace eng::store_files {
@@ -16,6 +19,9 @@ namespace {
 // As many links as the system itself follows before it calls the chain a loop.
 constexpr int kMaxLinks = 40;
 constexpr int kMaxAside = 10000;
+// Another copy of the game holds the lock for a few milliseconds; much longer is something else.
+constexpr auto kLockWait = std::chrono::seconds(2);
+constexpr auto kLockPoll = std::chrono::milliseconds(5);
 
 std::string errnoText() { return std::strerror(errno); }
 
@@ -112,11 +118,14 @@ Read readRegular(const std::string& file, off_t maxSize, std::string& text, std:
   return result;
 }
 
-Write writeNew(const std::string& file, const std::string& text, std::string& reason) {
+Write writeNew(const std::string& file, const std::string& text, std::string& reason, mode_t mode) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0 && errno == EEXIST) return reason = "create " + file + ": " + errnoText(), Write::InTheWay;
   if (fd < 0) return reason = "create " + file + ": " + errnoText(), Write::Failed;
-  if (writeAll(fd, text) && ::fsync(fd) == 0) {
+  // Set after the open, which the umask would narrow.
+  if (mode != 0 && ::fchmod(fd, mode) != 0) {
+    reason = "set the mode of " + file + ": " + errnoText();
+  } else if (writeAll(fd, text) && ::fsync(fd) == 0) {
     if (::close(fd) == 0) return Write::Done;
     reason = "close " + file + ": " + errnoText();
   } else {
@@ -143,29 +152,65 @@ bool removeStale(const std::string& file, std::string& reason) {
   return true;
 }
 
-std::string moveAside(const std::string& file, std::string& reason) {
-  for (int n = 1; n <= kMaxAside; ++n) {
+std::string copyAside(const std::string& file, const std::string& bytes, std::string& reason) {
+  std::string tmp = file + ".corrupt.tmp";
+  Write written = writeNew(tmp, bytes, reason);
+  if (written == Write::InTheWay && removeStale(tmp, reason)) written = writeNew(tmp, bytes, reason);
+  if (written != Write::Done) return {};
+  reason.clear();
+  std::string taken;
+  for (int n = 1; n <= kMaxAside && taken.empty() && reason.empty(); ++n) {
     std::string aside = asideName(file, n);
-    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-    if (errno == EEXIST) continue;
-    if (errno != EINVAL && errno != ENOSYS) return reason = errnoText(), std::string();
-    // A file system that can't refuse to replace in the rename itself: look first.
-    struct stat st;
-    if (::lstat(aside.c_str(), &st) == 0) continue;
-    if (errno == ENOENT && ::rename(file.c_str(), aside.c_str()) == 0) return aside;
-    return reason = errnoText(), std::string();
+    // A second name for the whole copy: link never replaces what is there.
+    if (::link(tmp.c_str(), aside.c_str()) == 0) {
+      taken = aside;
+    } else if (errno == EEXIST) {
+      continue;
+    } else if (errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP) {
+      // A file system without hard links: look first, then rename.
+      struct stat st;
+      if (::lstat(aside.c_str(), &st) == 0) continue;
+      if (errno == ENOENT && ::rename(tmp.c_str(), aside.c_str()) == 0) return aside;
+      reason = "rename " + tmp + ": " + errnoText();
+    } else {
+      reason = "link " + aside + ": " + errnoText();
+    }
   }
-  return reason = "no free name", std::string();
+  ::unlink(tmp.c_str());
+  if (taken.empty() && reason.empty()) reason = "no free name " + file + ".corrupt-N";
+  return taken;
 }
 
-std::string copyAside(const std::string& file, const std::string& bytes, std::string& reason) {
-  for (int n = 1; n <= kMaxAside; ++n) {
-    std::string aside = asideName(file, n);
-    Write written = writeNew(aside, bytes, reason);
-    if (written == Write::Done) return aside;
-    if (written == Write::Failed) return {};
+Lock::Lock(const std::string& file) {
+  std::string name = file + ".lock";
+  fd_ = ::open(name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    reason_ = errno == ELOOP ? name + " is in the way (a symlink); remove it so that progress can be saved"
+                             : "open the lock file " + name + ": " + errnoText();
+    return;
   }
-  return reason = "no free name " + file + ".corrupt-N", std::string();
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) {
+    reason_ = "look at the lock file " + name + ": " + errnoText();
+  } else if (!S_ISREG(st.st_mode)) {
+    reason_ = name + " is in the way (" + fileKind(st.st_mode) + "); remove it so that progress can be saved";
+  } else {
+    auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
+        reason_ = errno == EWOULDBLOCK ? "another program holds the lock " + name : "lock " + name + ": " + errnoText();
+        break;
+      }
+      std::this_thread::sleep_for(kLockPoll);
+    }
+    if (reason_.empty()) return;
+  }
+  ::close(fd_);
+  fd_ = -1;
+}
+
+Lock::~Lock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
 }
 
 std::string folderOf(const std::string& file) { return std::filesystem::path(file).parent_path().string(); }

@@ -21,19 +21,36 @@ enum class Read { Done, Missing, TooLarge, Failed };
 Read readRegular(const std::string& file, off_t maxSize, std::string& text, std::string& reason);
 
 enum class Write { Done, InTheWay, Failed };
-// Creates a file that must not exist yet (exclusively, never through a link), writes text and syncs it.
-// InTheWay: something already has the name and is left untouched. Failed: the reason names the step, and a
-// half-written file is removed.
-Write writeNew(const std::string& file, const std::string& text, std::string& reason);
+// Creates a file that must not exist yet (exclusively, never through a link), gives it `mode` when one is
+// given (else 0644 less the umask), writes text and syncs it. InTheWay: something already has the name and is
+// left untouched. Failed: the reason names the step, and a half-written file is removed.
+Write writeNew(const std::string& file, const std::string& text, std::string& reason, mode_t mode = 0);
 
 // Removes a regular file of ours left at this name by a crash; anything else there stays and the reason says
 // what is in the way.
 bool removeStale(const std::string& file, std::string& reason);
 
-// Takes the first free name FILE.corrupt-N (N from 1) by moving the file there or by writing a copy of its
-// bytes; an existing one is never replaced. The name taken, or empty with the reason.
-std::string moveAside(const std::string& file, std::string& reason);
+// Keeps a copy of bytes under the first free name FILE.corrupt-N (N from 1): written whole to a new temporary
+// file first and then given the name, so a kill never leaves half a copy there; an existing one is never
+// replaced. The name taken, or empty with the reason.
 std::string copyAside(const std::string& file, const std::string& bytes, std::string& reason);
+
+// An advisory lock on FILE.lock (made once, never written, never removed), held while the object lives, so
+// that two programs' read-merge-write of FILE never interleave. Waits a while for another holder; held()
+// false with the reason when it could not be had.
+class Lock {
+public:
+  explicit Lock(const std::string& file);
+  ~Lock();
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  const std::string& reason() const { return reason_; }
+
+private:
+  int fd_ = -1;
+  std::string reason_;
+};
 
 std::string folderOf(const std::string& file);  // "" for a bare name
 // Makes a rename in the folder durable; false with the reason.

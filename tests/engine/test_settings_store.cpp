@@ -92,7 +92,8 @@ TEST(SettingsStoreTest, MissingFileIsAnEmptyStoreAndItsFolderIsMadeAtFlush) {
   EXPECT_EQ(SettingsStore(path).getString("k", ""), "v");
 }
 
-TEST(SettingsStoreTest, UnreadableFileIsKeptAsideAndDefaultsRead) {
+// Whatever is there may be a player's file of another kind: it is read as nothing and left exactly as it is.
+TEST(SettingsStoreTest, FileThatIsNoJsonObjectIsLeftAsItIsAndNothingSaved) {
   const std::string cases[] = {
       "",
       "{",
@@ -106,21 +107,29 @@ TEST(SettingsStoreTest, UnreadableFileIsKeptAsideAndDefaultsRead) {
       "{\"a\": \"\xff\xfe\"}",
       std::string("\x00\x01\x89PNG\r\n\x1a\n\xff\xd8", 11),
       "{\"a\": 1} trailing",
+      "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n",
   };
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(testing::PrintToString(bytes));
     TempFolder tmp;
     std::string path = tmp.write("settings.json", bytes);
+    const auto before = odd_files::listing(tmp.path());
     SettingsStore s(path);
     EXPECT_EQ(s.contents(), json::object());
     EXPECT_EQ(s.getInt("a", 7), 7);
     ASSERT_EQ(s.notices().size(), 1u);
-    EXPECT_NE(s.notices()[0].find("kept as " + path + ".corrupt-1"), std::string::npos) << s.notices()[0];
-    EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(TempFolder::read(path + ".corrupt-1"), bytes);
+    EXPECT_EQ(s.notices()[0].rfind("settings file " + path + " is no settings file (", 0), 0u) << s.notices()[0];
+    EXPECT_NE(s.notices()[0].find("): it is left alone, and progress will not be saved in this run (move or remove it "
+                                  "to start afresh)"),
+              std::string::npos)
+        << s.notices()[0];
     expectPlainText(s.notices());
-    ASSERT_TRUE(s.flush()) << s.lastError();
-    EXPECT_EQ(json::parse(TempFolder::read(path)), json::object());
+    s.setString("heronumber", "0");
+    EXPECT_FALSE(s.flush());
+    EXPECT_NE(s.lastError().find("not saved"), std::string::npos) << s.lastError();
+    EXPECT_EQ(s.getString("heronumber", ""), "0") << "the run's records stay in memory";
+    EXPECT_EQ(s.notices().size(), 1u) << "said once";
+    EXPECT_EQ(odd_files::listing(tmp.path()), before);
   }
 }
 
@@ -165,15 +174,97 @@ TEST(SettingsStoreTest, EachLeftOutKeyIsNamedOnceInPlainText) {
   expectPlainText(s.notices());
 }
 
-TEST(SettingsStoreTest, KeptAsideUnderTheFirstFreeNumber) {
+// The copy kept aside goes through a temporary file of its own: a kill while it is written leaves no
+// half copy under a name that looks like a backup.
+TEST(SettingsStoreTest, CopyKeptAsideIsWholeOrAbsent) {
   TempFolder tmp;
-  std::string path = tmp.file("settings.json");
-  tmp.write("settings.json.corrupt-1", "older");
-  tmp.write("settings.json", "junk");
+  const std::string bytes = "{\"odd\": true, \"long\": \"" + std::string(20000, 'x') + "\"}";
+  std::string path = tmp.write("settings.json", bytes);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit none{0, 0}, limit{4096, 4096};
+    setrlimit(RLIMIT_CORE, &none);
+    SettingsStore s(path);
+    s.setInt("Help", 0);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    s.flush();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the copy did not die part-written";
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+  EXPECT_EQ(TempFolder::read(path), bytes);
+
+  testing::internal::CaptureStderr();
   SettingsStore s(path);
-  EXPECT_EQ(TempFolder::read(path + ".corrupt-1"), "older");
-  EXPECT_EQ(TempFolder::read(path + ".corrupt-2"), "junk");
-  EXPECT_NE(said(s).find(".corrupt-2"), std::string::npos) << said(s);
+  s.setInt("Help", 0);
+  EXPECT_TRUE(s.flush()) << s.lastError();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(TempFolder::read(path + ".corrupt-1"), bytes);
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt.tmp")) << "the leftover of the kill is gone";
+}
+
+// A launch that only writes what the file already holds touches nothing; a save that does write keeps the
+// file's permissions.
+TEST(SettingsStoreTest, SavesOnlyChangesAndKeepsTheFilesMode) {
+  TempFolder tmp;
+  std::string path = tmp.write("settings.json", R"({"Help": 0, "heronumber": "0"})");
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
+  struct stat before;
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  {
+    SettingsStore s(path);
+    s.setString("heronumber", "0");
+    s.setInt("Help", 0);
+    EXPECT_TRUE(s.flush()) << s.lastError();
+  }
+  struct stat after;
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "rewritten though nothing changed";
+  EXPECT_EQ(odd_files::listing(tmp.path()).size(), 1u) << "no lock or temporary file either";
+
+  for (mode_t mode : {0600, 0640, 0604}) {
+    std::filesystem::permissions(path, std::filesystem::perms(mode));
+    SettingsStore s(path);
+    s.setInt("Help", int(mode));
+    ASSERT_TRUE(s.flush()) << s.lastError();
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(SettingsStore(path).getInt("Help", 0), int(mode));
+    EXPECT_EQ(after.st_mode & 07777, mode);
+  }
+}
+
+// Two stores on one file, as two copies of the game would be: each save reads the file again and merges,
+// the rule deciding the records both hold.
+TEST(SettingsStoreTest, EachSaveMergesWithWhatAnotherStoreSavedMeanwhile) {
+  TempFolder tmp;
+  std::string path = tmp.write("settings.json", R"({"best": 10, "choice": "a"})");
+  auto higherStays = [](std::string_view key, const SettingsStore::Record& ours, const SettingsStore::Record& theirs) {
+    return key == "best" && SettingsStore::intOf(theirs) > SettingsStore::intOf(ours);
+  };
+  SettingsStore first(path), second(path);
+  first.setMergeRule(higherStays);
+  second.setMergeRule(higherStays);
+
+  second.setInt("best", 200);
+  second.setString("won", "1");
+  second.setString("choice", "b");
+  ASSERT_TRUE(second.flush()) << second.lastError();
+  first.setInt("best", 50);  // lower than what the other saved: the rule keeps theirs
+  first.setString("mine", "x");
+  ASSERT_TRUE(first.flush()) << first.lastError();
+
+  const json both = {{"best", 200}, {"choice", "a"}, {"mine", "x"}, {"won", "1"}};
+  EXPECT_EQ(json::parse(TempFolder::read(path)), both) << "the saving store's own value of a record stays";
+  EXPECT_EQ(first.contents(), both) << "the store holds what it saved";
+  EXPECT_EQ(first.getString("won", ""), "1");
+
+  std::filesystem::remove(path);  // a player starts afresh while the game runs: its records are saved again
+  first.setString("mine", "y");
+  ASSERT_TRUE(first.flush()) << first.lastError();
+  EXPECT_EQ(json::parse(TempFolder::read(path)), json({{"best", 200}, {"choice", "a"}, {"mine", "y"}, {"won", "1"}}));
 }
 
 TEST(SettingsStoreTest, LeftoverTemporaryFileIsIgnored) {
@@ -211,6 +302,7 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
   const std::string kOddRecord = R"({"BestScore01": 120, "mission01complete": true})";
   const std::string kFresh = fileHolding(R"({"Help": 0, "heronumber": "0"})");
   const std::string kKept = fileHolding(R"({"BestScore01": 120, "Help": 0, "heronumber": "0"})");
+  const std::string kLock = fileHolding("");  // made at the first save, never written, never removed
   auto link = [](const TempFolder& t, const char* name, const char* to) {
     std::filesystem::create_symlink(to, t.file(name));
   };
@@ -260,7 +352,8 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          return true;
        },
        nullptr, json::parse(kRecords), {}, true, {},
-       {{"settings.json", "link to real/progress.json"}, {"real", "folder"}, {"real/progress.json", kKept}}},
+       {{"settings.json", "link to real/progress.json"}, {"real", "folder"}, {"real/progress.json", kKept},
+        {"real/progress.json.lock", kLock}}},
       {"chain of symlinks, each relative to its own folder",
        [&](const TempFolder& t) {
          t.write("real.json", kRecords);
@@ -271,14 +364,16 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
        },
        nullptr, json::parse(kRecords), {}, true, {},
        {{"settings.json", "link to links/alias.json"}, {"links", "folder"},
-        {"links/alias.json", "link to ../real.json"}, {"real.json", kKept}}},
+        {"links/alias.json", "link to ../real.json"}, {"real.json", kKept}, {"real.json.lock", kLock}}},
       {"dangling symlink",
        [&](const TempFolder& t) {
          link(t, "settings.json", "saves/progress.json");
          return true;
        },
-       nullptr, json::object(), {}, true, {},
-       {{"settings.json", "link to saves/progress.json"}, {"saves", "folder"}, {"saves/progress.json", kFresh}}},
+       nullptr, json::object(),
+       {"/saves/progress.json, which does not exist: it is left alone, and progress will not be saved in this run "
+        "(move or remove it to start afresh)"},
+       false, {}, {{"settings.json", "link to saves/progress.json"}}},
       {"symlink at the temporary name",
        [&](const TempFolder& t) {
          t.write("settings.json", kRecords);
@@ -287,28 +382,48 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          return true;
        },
        nullptr, json::parse(kRecords), {"settings.json.tmp is in the way (a symlink)"}, false, removeTemporary,
-       {{"settings.json", kKept}, {"victim.json", fileHolding("precious")}}},
+       {{"settings.json", kKept}, {"settings.json.lock", kLock}, {"victim.json", fileHolding("precious")}}},
+      {"symlink at the lock's name",
+       [&](const TempFolder& t) {
+         t.write("settings.json", kRecords);
+         t.write("victim.json", "precious");
+         link(t, "settings.json.lock", "victim.json");
+         return true;
+       },
+       nullptr, json::parse(kRecords), {"settings.json.lock is in the way (a symlink)"}, false,
+       [](const TempFolder& t) { std::filesystem::remove(t.file("settings.json.lock")); },
+       {{"settings.json", kKept}, {"settings.json.lock", kLock}, {"victim.json", fileHolding("precious")}}},
+      {"FIFO at the lock's name",
+       [&](const TempFolder& t) {
+         t.write("settings.json", kRecords);
+         return odd_files::makeFifo(t.file("settings.json.lock"));
+       },
+       nullptr, json::parse(kRecords), {"settings.json.lock is in the way (a FIFO)"}, false,
+       [](const TempFolder& t) { std::filesystem::remove(t.file("settings.json.lock")); },
+       {{"settings.json", kKept}, {"settings.json.lock", kLock}}},
       {"dangling symlink at the temporary name",
        [&](const TempFolder& t) {
          link(t, "settings.json.tmp", "nowhere.json");
          return true;
        },
        nullptr, json::object(), {"settings.json.tmp is in the way (a symlink)"}, false, removeTemporary,
-       {{"settings.json", kFresh}}},
+       {{"settings.json", kFresh}, {"settings.json.lock", kLock}}},
       {"temporary file left by a crash",
        [&](const TempFolder& t) {
          t.write("settings.json", kRecords);
          t.write("settings.json.tmp", "{\"to");
          return true;
        },
-       nullptr, json::parse(kRecords), {}, true, {}, {{"settings.json", kKept}}},
+       nullptr, json::parse(kRecords), {}, true, {}, {{"settings.json", kKept}, {"settings.json.lock", kLock}}},
       {"one odd value among good ones",
        [&](const TempFolder& t) {
          t.write("settings.json", kOddRecord);
          return true;
        },
        nullptr, json::parse(kRecords), {"left out 'mission01complete'", "settings.json.corrupt-1 before saving"}, true,
-       {}, {{"settings.json", kKept}, {"settings.json.corrupt-1", fileHolding(kOddRecord)}}},
+       {},
+       {{"settings.json", kKept}, {"settings.json.corrupt-1", fileHolding(kOddRecord)},
+        {"settings.json.lock", kLock}}},
       {"one odd value, an older copy aside",
        [&](const TempFolder& t) {
          t.write("settings.json.corrupt-1", "older");
@@ -318,14 +433,14 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
        nullptr, json::parse(kRecords), {"left out 'mission01complete'", "settings.json.corrupt-2 before saving"}, true,
        {},
        {{"settings.json", kKept}, {"settings.json.corrupt-1", fileHolding("older")},
-        {"settings.json.corrupt-2", fileHolding(kOddRecord)}}},
+        {"settings.json.corrupt-2", fileHolding(kOddRecord)}, {"settings.json.lock", kLock}}},
       {"not JSON at all",
        [&](const TempFolder& t) {
          t.write("settings.json", "{\"BestScore01\": 12");
          return true;
        },
-       nullptr, json::object(), {"kept as"}, true, {},
-       {{"settings.json", kFresh}, {"settings.json.corrupt-1", fileHolding("{\"BestScore01\": 12")}}},
+       nullptr, json::object(), {"is no settings file (invalid JSON"}, false, {},
+       {{"settings.json", fileHolding("{\"BestScore01\": 12")}}},
       {"mode 000",
        [&](const TempFolder& t) {
          std::filesystem::permissions(t.write("settings.json", kRecords), std::filesystem::perms::none);
@@ -340,9 +455,10 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          std::filesystem::permissions(t.file("ro"), std::filesystem::perms(0555));
          return true;
        },
-       nullptr, json::parse(kRecords), {"ro/settings.json.tmp: Permission denied (later changes will try again)"},
+       nullptr, json::parse(kRecords),
+       {"ro/settings.json.lock: Permission denied (later changes will try again)"},
        false, [](const TempFolder& t) { std::filesystem::permissions(t.file("ro"), std::filesystem::perms(0755)); },
-       {{"ro", "folder"}, {"ro/settings.json", kKept}}, "ro/settings.json", true},
+       {{"ro", "folder"}, {"ro/settings.json", kKept}, {"ro/settings.json.lock", kLock}}, "ro/settings.json", true},
   };
   alarm(60);  // a FIFO opened for reading would wait for a writer for ever
   eng::setLogName("sandbag");
@@ -377,7 +493,9 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
       EXPECT_EQ(s.flush(), c.saves) << s.lastError();
       if (!c.saves) {
         EXPECT_NE(s.lastError(), "");
-        EXPECT_EQ(odd_files::listing(tmp.path()), before) << "a failed save changes nothing";
+        Listing now = odd_files::listing(tmp.path());
+        if (!before.count(std::string(c.settings) + ".lock")) now.erase(std::string(c.settings) + ".lock");
+        EXPECT_EQ(now, before) << "a failed save changes nothing (but for the lock file it may have made)";
       }
       if (c.mend) {
         c.mend(tmp);

@@ -80,20 +80,6 @@ TEST(CommandLine, BackgroundStopsTheFrameLoopUntilForeground) {
   EXPECT_EQ(run.dumps.back()["frame"], 15);  // quit ends the run
 }
 
-TEST(CommandLine, CorruptSettingsFileIsKeptAsideAndTheGameStarts) {
-  SandbagRunOptions options;
-  options.script = "frames 2\n";
-  SandbagRun first = runSandbag(options);
-  ASSERT_EQ(first.status, 0);
-  // Write garbage where the settings go, then run again with the same folder's settings path.
-  std::string settings = first.folder + "/broken.json";
-  { std::ofstream(settings) << "{\"BestScore01\": 12"; }
-  SandbagRun run = runSandbag({"frames 2\n", nullptr, {"--settings", settings}, true});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("corrupt"), std::string::npos) << run.err;
-  EXPECT_TRUE(std::filesystem::exists(settings + ".corrupt-1"));
-}
-
 // A recording that can't be made is said once and the game plays on; whatever is at the name stays as it was.
 TEST(CommandLine, ARecordingPathThatCannotBeUsedIsSaidOnceAndThePlayGoesOn) {
   TempFolder dir;

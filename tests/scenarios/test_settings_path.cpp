@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -57,8 +58,72 @@ TEST(SettingsPath, SymlinkedFileGetsTheWritesAndTheLinkStays) {
       {"settings.json", "link to saves/progress.json"},
       {"saves", "folder"},
       {"saves/progress.json",
-       fileHolding(R"({"BestScore01": 120, "Help": 0, "heronumber": "0", "mission01complete": "1"})")}};
+       fileHolding(R"({"BestScore01": 120, "Help": 0, "heronumber": "0", "mission01complete": "1"})")},
+      {"saves/progress.json.lock", fileHolding("")}};
   EXPECT_EQ(odd_files::listing(dir.path()), after);
+}
+
+// A file that is no JSON object may be anything of the player's: the game reads nothing from it, says so once
+// and plays on, and leaves it and everything beside it exactly as they were.
+TEST(SettingsPath, FileThatIsNoSettingsFileIsLeftExactlyAsItWas) {
+  const std::string passwd = "root:x:0:0:root:/root:/bin/bash\nplayer:x:1000:1000::/home/player:/bin/bash\n";
+  struct Case {
+    const char* name;
+    std::function<void(const TempFolder&)> make;
+    std::string said;  // after "sandbag: settings file FOLDER/"
+  };
+  auto link = [](const TempFolder& t, const char* to) { std::filesystem::create_symlink(to, t.file("settings.json")); };
+  const std::string kLeft =
+      ": it is left alone, and progress will not be saved in this run (move or remove it to start afresh)\n";
+  const Case cases[] = {
+      {"a password file", [&](const TempFolder& t) { t.write("settings.json", passwd); },
+       "settings.json is no settings file (invalid JSON: parse error at line 1, column 1: syntax error while parsing "
+       "value - invalid literal; last read: 'r')"},
+      {"a link to a password file",
+       [&](const TempFolder& t) {
+         t.write("passwd", passwd);
+         link(t, "passwd");
+       },
+       "passwd is no settings file (invalid JSON: parse error at line 1, column 1: syntax error while parsing value - "
+       "invalid literal; last read: 'r')"},
+      {"a JSON array", [&](const TempFolder& t) { t.write("settings.json", "[1, 2]"); },
+       "settings.json is no settings file (not a JSON object)"},
+      {"an empty file", [&](const TempFolder& t) { t.write("settings.json", ""); },
+       "settings.json is no settings file (invalid JSON: parse error at line 1, column 1: syntax error while parsing "
+       "value - unexpected end of input; expected '[', '{', or a literal)"},
+      {"a link to nothing", [&](const TempFolder& t) { link(t, "saves/progress.json"); },
+       "settings.json is a symlink to FOLDER/saves/progress.json, which does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    c.make(dir);
+    const auto before = odd_files::listing(dir.path());
+    // The title saves at once.
+    SandbagRun run = runSandbagArgs({"--headless", "--frames", "30", "--assets", SANDBAG_ASSETS, "--mute",
+                                     "--settings", dir.file("settings.json")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string said = c.said;
+    if (size_t at = said.find("FOLDER"); at != std::string::npos) said.replace(at, 6, dir.path());
+    EXPECT_EQ(run.err, "sandbag: settings file " + dir.path() + "/" + said + kLeft);
+    EXPECT_EQ(odd_files::listing(dir.path()), before);
+  }
+}
+
+// A launch that changes no record writes nothing: the file stays the very same file.
+TEST(SettingsPath, LaunchThatChangesNothingWritesNothing) {
+  TempFolder dir;
+  std::string path = dir.write("settings.json", R"({"Help": 0, "heronumber": "0", "mission01complete": "1"})");
+  struct stat before;
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  SandbagRun run = runSandbagArgs({"--headless", "--frames", "30", "--assets", SANDBAG_ASSETS, "--mute",
+                                   "--settings", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  struct stat after;
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(odd_files::listing(dir.path()).size(), 1u) << "no lock or temporary file";
 }
 
 TEST(SettingsPath, OddValueCostsOnlyItsOwnRecordAndTheOriginalIsKept) {
