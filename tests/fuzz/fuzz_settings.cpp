@@ -65,13 +65,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   {
     eng::SettingsStore store(path);
-    nlohmann::json before = store.contents();
+    nlohmann::json expected = store.contents();
     checkReadBack(store);
-    if (!store.flush()) abort();
-    // What was read must come back the same.
-    eng::SettingsStore again(path);
-    if (!again.notices().empty() || again.contents() != before) abort();
-    (void)before.dump();
+    store.setString("\x01fuzz", "1");
+    expected["\x01fuzz"] = "1";
+    if (!store.flush()) {
+      // Only a file the store leaves alone may keep it from saving, and then it is as it was.
+      std::ifstream in(path, std::ios::binary);
+      std::string now(std::istreambuf_iterator<char>(in), {});
+      if (store.lastError().find("not saved in this run") == std::string::npos ||
+          now != std::string(reinterpret_cast<const char*>(data), size))
+        abort();
+    } else {
+      // What was read must come back the same.
+      eng::SettingsStore again(path);
+      if (!again.notices().empty() || again.contents() != expected) abort();
+    }
+    (void)expected.dump();
   }
   for (const auto& entry : std::filesystem::directory_iterator(folder())) std::filesystem::remove(entry.path());
   return 0;
