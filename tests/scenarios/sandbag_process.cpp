@@ -30,7 +30,7 @@ fs::path freshFolder() {
   return dir;
 }
 
-int spawn(const std::vector<std::string>& args, const fs::path& folder) {
+pid_t start(const std::vector<std::string>& args, const fs::path& folder) {
   pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
@@ -42,10 +42,16 @@ int spawn(const std::vector<std::string>& args, const fs::path& folder) {
     execv(argv[0], argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+int wait(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+int spawn(const std::vector<std::string>& args, const fs::path& folder) { return wait(start(args, folder)); }
 
 SandbagRun collect(int status, const fs::path& folder) {
   SandbagRun run;
@@ -87,12 +93,16 @@ SandbagRun runSandbag(const SandbagRunOptions& options) {
   return run;
 }
 
-SandbagRun runSandbagArgs(const std::vector<std::string>& args) {
+SandbagRun runSandbagArgs(const std::vector<std::string>& args) { return finishSandbag(startSandbagArgs(args)); }
+
+StartedSandbag startSandbagArgs(const std::vector<std::string>& args) {
   fs::path folder = freshFolder();
   std::vector<std::string> all{SANDBAG_BINARY};
   all.insert(all.end(), args.begin(), args.end());
-  return collect(spawn(all, folder), folder);
+  return {start(all, folder), folder.string()};
 }
+
+SandbagRun finishSandbag(const StartedSandbag& started) { return collect(wait(started.pid), started.folder); }
 
 const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& label) {
   for (const nlohmann::json& d : run.dumps)

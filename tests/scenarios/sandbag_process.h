@@ -29,5 +29,12 @@ SandbagRun runSandbag(const SandbagRunOptions& options);
 const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& label);
 // Just the arguments, nothing added.
 SandbagRun runSandbagArgs(const std::vector<std::string>& args);
+// The same, started and left running: finishSandbag waits for it to end and collects what it wrote.
+struct StartedSandbag {
+  int pid;
+  std::string folder;
+};
+StartedSandbag startSandbagArgs(const std::vector<std::string>& args);
+SandbagRun finishSandbag(const StartedSandbag& started);
 // A mission's number as its records spell it: 1 → "01".
 std::string twoDigits(int mission);
