@@ -6,7 +6,6 @@
 #include "title_art.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace assetgen::title {
@@ -237,16 +236,7 @@ Canvas sandbagWall() {
             drawSandbag(cr, x, y + random.uniform(-3, 3), kBagW + random.uniform(-8, 6), kBagH, random.uniform(-0.06, 0.06));
         }
     }
-    // A helmet resting on the wall.
-    cairo_save(cr);
-    cairo_translate(cr, 470, kH - 26 - 44 - 30);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 30, std::numbers::pi, 0);
-    cairo_close_path(cr);
-    fillOutlined(cr, Gradient::linear(0, -30, 0, 0, {{0, kOliveLight}, {1, kOliveDark}}), kInk, 4);
-    roundedRect(cr, -38, -4, 76, 10, 5);
-    fillOutlined(cr, kOliveDark, kInk, 4);
-    cairo_restore(cr);
+    drawHelmet(cr, 470, kH - 26 - 44 - 30, 30); // resting on the wall
     return c;
 }
 
