@@ -6,6 +6,7 @@
 #include "draw.h"
 #include "emblems.h"
 #include "palette.h"
+#include "title_art.h"
 
 #include <algorithm>
 #include <string>
@@ -13,14 +14,9 @@
 namespace assetgen {
 
 using namespace palette;
+using namespace title;
 
 namespace {
-
-// The title's sky, from night down to the glow over the horizon.
-constexpr Color kDusk = Color::hex(0x3A2360);
-constexpr Color kMagenta = Color::hex(0x8A3A5E);
-constexpr Color kSunset = Color::hex(0xE2673A);
-constexpr Color kGlow = Color::hex(0xF8B24E);
 
 // Three bags below, two above, the helmet on top: a steep heap that stands out against the sky.
 void pile(cairo_t* cr) {
@@ -48,7 +44,7 @@ Canvas icon(int size) {
     cairo_rectangle(cr, 0, 0, 512, 512);
     fillPath(cr, Gradient::linear(0, 0, 0, 340, {{0, kDusk}, {0.45, kMagenta}, {0.8, kSunset}, {1, kGlow}}));
     ellipse(cr, 256, 250, 118, 118);
-    fillPath(cr, Gradient::linear(0, 132, 0, 368, {{0, Color::hex(0xFFF1B8)}, {1, Color::hex(0xFFC46A)}}));
+    fillPath(cr, Gradient::linear(0, 132, 0, 368, {{0, kSunTop}, {1, kSunBottom}}));
     if (size >= 128)
         for (int i = -1; i <= 1; ++i) drawStar(cr, 256 + i * 74, 74, i == 0 ? 34 : 26, kGold);
 

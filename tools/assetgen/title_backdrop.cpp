@@ -15,10 +15,6 @@ using namespace palette;
 namespace {
 
 constexpr Color kNight = Color::hex(0x141238);
-constexpr Color kDusk = Color::hex(0x3A2360);
-constexpr Color kMagenta = Color::hex(0x8A3A5E);
-constexpr Color kSunset = Color::hex(0xE2673A);
-constexpr Color kGlow = Color::hex(0xF8B24E);
 constexpr Color kFarHill = Color::hex(0x6B3A5C);
 constexpr Color kRuin = Color::hex(0x3D2347);
 constexpr Color kSilhouette = Color::hex(0x22141F);
@@ -54,7 +50,7 @@ Canvas sky() {
     cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
     fillPath(cr, Gradient::radial(sunX, sunY, 40, 380, {{0, kGlow.withAlpha(0.75)}, {0.4, kSunset.withAlpha(0.3)}, {1, kSunset.withAlpha(0)}}));
     ellipse(cr, sunX, sunY, 62, 62);
-    fillPath(cr, Gradient::linear(0, sunY - 62, 0, sunY + 62, {{0, Color::hex(0xFFF1B8)}, {1, Color::hex(0xFFC46A)}}));
+    fillPath(cr, Gradient::linear(0, sunY - 62, 0, sunY + 62, {{0, kSunTop}, {1, kSunBottom}}));
     // Long dusk clouds across the sun.
     cloud(cr, 200, sunY - 10, 260, 14, kMagenta.withAlpha(0.75));
     cloud(cr, 290, sunY + 26, 200, 10, kMagenta.withAlpha(0.6));
