@@ -26,7 +26,9 @@ const char* const kUsage =
     "  --renderer R     draw the window with R (software or opengl) instead of the best there is\n"
     "  --mute           no sound\n"
     "  --fullscreen     start in full screen (F11 toggles)\n"
-    "  --scale F        window size as a multiple of 640 x 1136 (default 0.75)\n";
+    "  --scale F        window size as a multiple of 640 x 1136 (default 0.75)\n"
+    "  --help           print this text and exit\n"
+    "  --version        print the version and exit\n";
 
 namespace {
 

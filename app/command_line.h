@@ -27,4 +27,6 @@ struct CommandLine {
 // False with a message naming the problem for an unknown option or a bad value.
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
 
+// The text of --help: the synopsis, a blank line, then one option a line with its meaning (continuation
+// lines indented further). The man page is made from it at build time (tools/manpage).
 extern const char* const kUsage;

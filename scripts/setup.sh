@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libcairo2-dev libpixman-1-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth jq time
+  desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db groff-base
 )
 
 missing=()

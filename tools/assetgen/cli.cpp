@@ -6,8 +6,10 @@ namespace assetgen {
 
 const char* const kUsage =
     "usage: assetgen --out DIR [--only NAME]\n"
+    "       assetgen --icons DIR\n"
     "  --out DIR    write the asset tree into DIR\n"
     "  --only NAME  write one unit only (the units are listed below)\n"
+    "  --icons DIR  write the desktop icon at each size into DIR (NxN/apps/sandbag.png)\n"
     "  --help       show this text\n";
 
 Options parseOptions(int argc, const char* const* argv) {
@@ -29,11 +31,16 @@ Options parseOptions(int argc, const char* const* argv) {
         } else if (arg == "--only") {
             if (!options.only.empty()) throw UsageError("--only given twice");
             options.only = value();
+        } else if (arg == "--icons") {
+            if (!options.icons.empty()) throw UsageError("--icons given twice");
+            options.icons = value();
         } else {
             throw UsageError("unknown argument '" + std::string(arg) + "'");
         }
     }
-    if (!options.help && !haveOut) throw UsageError("--out DIR is required");
+    if (!options.icons.empty() && (haveOut || !options.only.empty()))
+        throw UsageError("--icons goes alone, without --out or --only");
+    if (!options.help && !haveOut && options.icons.empty()) throw UsageError("--out DIR or --icons DIR is required");
     if (haveOut && options.out.empty()) throw UsageError("--out needs a folder name");
     return options;
 }

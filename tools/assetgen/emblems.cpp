@@ -60,6 +60,19 @@ void drawSandbag(cairo_t* cr, double cx, double cy, double w, double h, double t
     cairo_restore(cr);
 }
 
+void drawHelmet(cairo_t* cr, double cx, double cy, double radius) {
+    const double u = radius / 30, line = 4 * u;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, radius, std::numbers::pi, 0);
+    cairo_close_path(cr);
+    fillOutlined(cr, Gradient::linear(0, -radius, 0, 0, {{0, kOliveLight}, {1, kOliveDark}}), kInk, line);
+    roundedRect(cr, -38 * u, -4 * u, 76 * u, 10 * u, 5 * u);
+    fillOutlined(cr, kOliveDark, kInk, line);
+    cairo_restore(cr);
+}
+
 void drawPadlock(cairo_t* cr, double cx, double cy, double size) {
     const double w = size * 0.8, body = size * 0.58, line = size * 0.09;
     const double top = cy - size / 2;

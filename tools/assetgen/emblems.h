@@ -13,6 +13,8 @@ void drawMedal(cairo_t* cr, double cx, double cy, double radius, Color metal, Co
 void drawStar(cairo_t* cr, double cx, double cy, double radius, Color fill);
 // One sandbag: a pillow with pinched, stitched ends, centred on (cx, cy), turned by `tilt` radians.
 void drawSandbag(cairo_t* cr, double cx, double cy, double w, double h, double tilt);
+// A soldier's helmet lying on its brim: the dome's centre at (cx, cy), `radius` its size.
+void drawHelmet(cairo_t* cr, double cx, double cy, double radius);
 // A closed padlock centred on (cx, cy), `size` its height.
 void drawPadlock(cairo_t* cr, double cx, double cy, double size);
 

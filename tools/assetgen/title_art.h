@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "color.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,15 @@ const std::string& missionName(int mission);
 const std::string& heroName(int kind);
 // "01" ... "06".
 std::string missionNumber(int mission);
+
+// The dusk sky's colours from high up to the glow over the horizon, and the low sun's, top to bottom (the
+// desktop icon shares them).
+inline constexpr Color kDusk = Color::hex(0x3A2360);
+inline constexpr Color kMagenta = Color::hex(0x8A3A5E);
+inline constexpr Color kSunset = Color::hex(0xE2673A);
+inline constexpr Color kGlow = Color::hex(0xF8B24E);
+inline constexpr Color kSunTop = Color::hex(0xFFF1B8);
+inline constexpr Color kSunBottom = Color::hex(0xFFC46A);
 
 // Backdrop layers, back to front.
 Canvas sky();               // 640 x 1136

@@ -6,7 +6,6 @@
 #include "title_art.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace assetgen::title {
@@ -16,10 +15,6 @@ using namespace palette;
 namespace {
 
 constexpr Color kNight = Color::hex(0x141238);
-constexpr Color kDusk = Color::hex(0x3A2360);
-constexpr Color kMagenta = Color::hex(0x8A3A5E);
-constexpr Color kSunset = Color::hex(0xE2673A);
-constexpr Color kGlow = Color::hex(0xF8B24E);
 constexpr Color kFarHill = Color::hex(0x6B3A5C);
 constexpr Color kRuin = Color::hex(0x3D2347);
 constexpr Color kSilhouette = Color::hex(0x22141F);
@@ -55,7 +50,7 @@ Canvas sky() {
     cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
     fillPath(cr, Gradient::radial(sunX, sunY, 40, 380, {{0, kGlow.withAlpha(0.75)}, {0.4, kSunset.withAlpha(0.3)}, {1, kSunset.withAlpha(0)}}));
     ellipse(cr, sunX, sunY, 62, 62);
-    fillPath(cr, Gradient::linear(0, sunY - 62, 0, sunY + 62, {{0, Color::hex(0xFFF1B8)}, {1, Color::hex(0xFFC46A)}}));
+    fillPath(cr, Gradient::linear(0, sunY - 62, 0, sunY + 62, {{0, kSunTop}, {1, kSunBottom}}));
     // Long dusk clouds across the sun.
     cloud(cr, 200, sunY - 10, 260, 14, kMagenta.withAlpha(0.75));
     cloud(cr, 290, sunY + 26, 200, 10, kMagenta.withAlpha(0.6));
@@ -237,16 +232,7 @@ Canvas sandbagWall() {
             drawSandbag(cr, x, y + random.uniform(-3, 3), kBagW + random.uniform(-8, 6), kBagH, random.uniform(-0.06, 0.06));
         }
     }
-    // A helmet resting on the wall.
-    cairo_save(cr);
-    cairo_translate(cr, 470, kH - 26 - 44 - 30);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 30, std::numbers::pi, 0);
-    cairo_close_path(cr);
-    fillOutlined(cr, Gradient::linear(0, -30, 0, 0, {{0, kOliveLight}, {1, kOliveDark}}), kInk, 4);
-    roundedRect(cr, -38, -4, 76, 10, 5);
-    fillOutlined(cr, kOliveDark, kInk, 4);
-    cairo_restore(cr);
+    drawHelmet(cr, 470, kH - 26 - 44 - 30, 30); // resting on the wall
     return c;
 }
 
