@@ -1,10 +1,12 @@
 #include "sandbag_process.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +32,7 @@ fs::path freshFolder() {
   return dir;
 }
 
-int spawn(const std::vector<std::string>& args, const fs::path& folder) {
+int spawn(const std::vector<std::string>& args, const fs::path& folder, long fileSizeLimit = 0) {
   pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
@@ -39,6 +41,11 @@ int spawn(const std::vector<std::string>& args, const fs::path& folder) {
     if (!freopen((folder / "stdout.txt").c_str(), "w", stdout) || !freopen((folder / "stderr.txt").c_str(), "w", stderr))
       _exit(126);
     if (chdir(folder.c_str()) != 0) _exit(126);
+    if (fileSizeLimit > 0) {
+      rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+      signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec: the write fails instead of killing
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -87,11 +94,11 @@ SandbagRun runSandbag(const SandbagRunOptions& options) {
   return run;
 }
 
-SandbagRun runSandbagArgs(const std::vector<std::string>& args) {
+SandbagRun runSandbagArgs(const std::vector<std::string>& args, long fileSizeLimit) {
   fs::path folder = freshFolder();
   std::vector<std::string> all{SANDBAG_BINARY};
   all.insert(all.end(), args.begin(), args.end());
-  return collect(spawn(all, folder), folder);
+  return collect(spawn(all, folder, fileSizeLimit), folder);
 }
 
 const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& label) {

@@ -27,7 +27,8 @@ struct SandbagRunOptions {
 SandbagRun runSandbag(const SandbagRunOptions& options);
 // The run's dump with that label; an empty object (and a test failure) when there is none.
 const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& label);
-// Just the arguments, nothing added.
-SandbagRun runSandbagArgs(const std::vector<std::string>& args);
+// Just the arguments, nothing added. With a file size limit, a write that would make any file larger than that
+// many bytes fails ("File too large") as on a full disk.
+SandbagRun runSandbagArgs(const std::vector<std::string>& args, long fileSizeLimit = 0);
 // A mission's number as its records spell it: 1 → "01".
 std::string twoDigits(int mission);
