@@ -32,7 +32,7 @@ fs::path freshFolder() {
   return dir;
 }
 
-int spawn(const std::vector<std::string>& args, const fs::path& folder, long fileSizeLimit = 0) {
+int spawn(const std::vector<std::string>& args, const fs::path& folder, const SandbagLimits& limits = {}) {
   pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
@@ -41,10 +41,14 @@ int spawn(const std::vector<std::string>& args, const fs::path& folder, long fil
     if (!freopen((folder / "stdout.txt").c_str(), "w", stdout) || !freopen((folder / "stderr.txt").c_str(), "w", stderr))
       _exit(126);
     if (chdir(folder.c_str()) != 0) _exit(126);
-    if (fileSizeLimit > 0) {
-      rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+    if (limits.fileSize > 0) {
+      rlimit limit{rlim_t(limits.fileSize), rlim_t(limits.fileSize)};
       signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec: the write fails instead of killing
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
+    if (limits.cpuSeconds > 0) {
+      rlimit limit{rlim_t(limits.cpuSeconds), RLIM_INFINITY}, none{0, 0};
+      if (setrlimit(RLIMIT_CPU, &limit) != 0 || setrlimit(RLIMIT_CORE, &none) != 0) _exit(126);
     }
     execv(argv[0], argv.data());
     _exit(127);
@@ -94,11 +98,11 @@ SandbagRun runSandbag(const SandbagRunOptions& options) {
   return run;
 }
 
-SandbagRun runSandbagArgs(const std::vector<std::string>& args, long fileSizeLimit) {
+SandbagRun runSandbagArgs(const std::vector<std::string>& args, const SandbagLimits& limits) {
   fs::path folder = freshFolder();
   std::vector<std::string> all{SANDBAG_BINARY};
   all.insert(all.end(), args.begin(), args.end());
-  return collect(spawn(all, folder, fileSizeLimit), folder);
+  return collect(spawn(all, folder, limits), folder);
 }
 
 const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& label) {

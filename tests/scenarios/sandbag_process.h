@@ -27,8 +27,12 @@ struct SandbagRunOptions {
 SandbagRun runSandbag(const SandbagRunOptions& options);
 // The run's dump with that label; an empty object (and a test failure) when there is none.
 const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& label);
-// Just the arguments, nothing added. With a file size limit, a write that would make any file larger than that
-// many bytes fails ("File too large") as on a full disk.
-SandbagRun runSandbagArgs(const std::vector<std::string>& args, long fileSizeLimit = 0);
+// Limits the run gets, as a user's shell would set them (0: none).
+struct SandbagLimits {
+  long fileSize = 0;    // a write that would make any file larger fails ("File too large") as on a full disk
+  long cpuSeconds = 0;  // past them the program is killed (SIGXCPU), as by a crash
+};
+// Just the arguments, nothing added.
+SandbagRun runSandbagArgs(const std::vector<std::string>& args, const SandbagLimits& limits = {});
 // A mission's number as its records spell it: 1 → "01".
 std::string twoDigits(int mission);

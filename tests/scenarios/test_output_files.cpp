@@ -3,6 +3,7 @@
 // can't be written is said once and ends the run with status 1.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -114,7 +115,7 @@ void runEachCase(const char* output) {
     std::vector<std::string> args{"--headless", "--assets",   SANDBAG_ASSETS, "--mute", "--seed", "1",
                                   "--settings", home.file("settings.json"), "--script", script};
     if (dump) args.insert(args.end(), {"--dump", file});
-    SandbagRun run = runSandbagArgs(args, c.sizeLimit);
+    SandbagRun run = runSandbagArgs(args, {.fileSize = c.sizeLimit});
     std::string said =
         dump ? "sandbag: cannot write the dump file " : "sandbag: line 2: cannot write the screenshot ";
     EXPECT_EQ(run.err, c.reason.empty() ? "" : said + file + ": " + inFolder(c.reason, dir) + "\n");
@@ -132,6 +133,27 @@ void runEachCase(const char* output) {
 TEST(OutputFiles, TheDumpGoesOnlyToANewNameOrARegularFile) { runEachCase("dump"); }
 
 TEST(OutputFiles, AScreenshotGoesOnlyToANewNameOrARegularFile) { runEachCase("screenshot"); }
+
+// A run killed mid-way leaves the lines so far in FILE.tmp and FILE as it was; the next run replaces the leftover.
+TEST(OutputFiles, ACrashLeavesTheDumpSoFarBesideTheFile) {
+  TempFolder dir, home;
+  dir.write("out", kNotes);
+  std::string forever;
+  for (int i = 0; i < 100; ++i) forever += "frames 10000000\n";
+  std::string killed = home.write("killed.txt", "frames 2\ndump first\n" + forever);
+  std::string whole = home.write("whole.txt", "frames 2\ndump again\n");
+  std::vector<std::string> args{"--headless", "--assets", SANDBAG_ASSETS, "--mute", "--seed", "1", "--settings",
+                                home.file("settings.json"), "--dump", dir.file("out"), "--script"};
+  args.push_back(killed);
+  SandbagRun run = runSandbagArgs(args, {.cpuSeconds = 1});
+  EXPECT_EQ(run.status, 128 + SIGXCPU);
+  EXPECT_EQ(made(dir.path()), (Listing{{"out", odd_files::fileHolding(kNotes)}, {"out.tmp", "dumps first"}}));
+  args.back() = whole;
+  run = runSandbagArgs(args);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(made(dir.path()), (Listing{{"out", "dumps again, end"}}));
+}
 
 // The browser build prints the dump on the console through /dev/stdout.
 TEST(OutputFiles, TheDumpToStandardOutputOpensNothing) {
