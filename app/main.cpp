@@ -20,6 +20,7 @@
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
 #include "engine/render/texture.h"
+#include "engine/run/dump_file.h"
 #include "engine/run/frame_feed.h"
 #include "engine/run/input_recorder.h"
 #include "engine/run/script.h"
@@ -86,7 +87,7 @@ std::unique_ptr<eng::InputRecorder> startRecording(const std::string& path, unsi
   return recorder;
 }
 
-int run(const CommandLine& options, const char* argv0) {
+int run(const CommandLine& options, const char* argv0, eng::DumpFile& dump) {
   std::vector<eng::ScriptCommand> commands;
   std::string error;
   if (!options.script.empty() && !readScript(options.script, commands, error)) {
@@ -120,6 +121,11 @@ int run(const CommandLine& options, const char* argv0) {
     eng::logLine(services.settings->refusal());
     return kBadUsage;
   }
+  // Before the game starts: a run whose dump can't be kept is refused before it writes anything.
+  if (!options.dump.empty() && !dump.open(options.dump, error)) {
+    eng::logLine(error);
+    return kFailure;
+  }
   services.sound = eng::makeSoundEngine(options.mute || options.headless);
   const unsigned seed = options.seed ? *options.seed : eng::Random::osSeed();
   services.random = std::make_unique<eng::Random>(seed);
@@ -137,7 +143,7 @@ int run(const CommandLine& options, const char* argv0) {
   };
   app.didFinishLaunching();
 
-  eng::ScriptRunner script(director, std::move(commands), options.dump);
+  eng::ScriptRunner script(director, std::move(commands), options.dump.empty() ? nullptr : &dump);
   // Headless, the bot's run ends with the game played; in a window it plays on until the player takes over.
   Autoplayer autoplayer(director, options.headless);
   eng::FeedList feeds{options.script.empty() ? nullptr : &script, options.autoplay ? &autoplayer : nullptr};
@@ -162,7 +168,7 @@ int run(const CommandLine& options, const char* argv0) {
     recorder->finish();
     director.setInputObserver(nullptr);
   }
-  if (status == 0 && !options.dump.empty()) script.writeDump("end");
+  if (status == 0) script.writeDump("end");
   if (script.status() != 0) {
     eng::logLine(script.error());
     status = script.status();
@@ -191,9 +197,17 @@ int main(int argc, char** argv) {
     std::cout << "sandbag " << SANDBAG_VERSION << "\n";
     return 0;
   }
+  eng::DumpFile dump;
+  int status = kFailure;
   try {
-    return run(options, argv[0]);
+    status = run(options, argv[0], dump);
   } catch (const eng::AssetError&) {
-    return kAssetFailure;  // the fault was said where it was found
+    status = kAssetFailure;  // the fault was said where it was found
   }
+  // However the run ended, the dump lines written are put in place; a write that failed was said already.
+  if (!dump.failed() && !dump.finish()) {
+    eng::logLine(dump.error());
+    if (status == 0) status = kFailure;
+  }
+  return status;
 }

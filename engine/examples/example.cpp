@@ -84,7 +84,7 @@ int Example::run(eng::Ref<eng::Scene> scene, const std::string& headlessScript) 
     eng::logLine(error);
     return 2;
   }
-  eng::ScriptRunner script(*director_, std::move(commands), "");
+  eng::ScriptRunner script(*director_, std::move(commands));
   int status = eng::runHeadless(*director_, &script, 0);
   if (status != 0) eng::logLine(script.error());
   return status;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/director.h"
+#include "engine/io/output_file.h"
 
 namespace eng {
 
@@ -89,14 +90,9 @@ std::unique_ptr<RecordFile> RecordFile::create(const std::string& path, std::str
 RecordFile::~RecordFile() { ::close(fd_); }
 
 bool RecordFile::write(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd_, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error_ = "cannot write the recording " + path_ + ": " + std::strerror(n < 0 ? errno : EIO);
-      return false;
-    }
-    text.remove_prefix(static_cast<size_t>(n));
+  if (int error = writeAll(fd_, text)) {
+    error_ = "cannot write the recording " + path_ + ": " + std::strerror(error);
+    return false;
   }
   return true;
 }

@@ -1,31 +1,28 @@
 #include "engine/run/screenshot.h"
 
-#include <cstdio>
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/director.h"
+#include "engine/io/output_file.h"
 #include "engine/render/pixman_renderer.h"
+#include "engine/render/png_writer.h"
 
 namespace eng {
 
 namespace {
-// Written beside the target and renamed over it, so a reader never sees half a picture.
-bool savePngAtomically(SDL_Surface* picture, const std::string& file, std::string& error) {
-  std::string temporary = file + ".tmp";
-  if (IMG_SavePNG(picture, temporary.c_str()) != 0) {
-    error = "cannot write the screenshot " + file + ": " + IMG_GetError();
-    std::remove(temporary.c_str());
-    return false;
+// Encoded whole first, then written beside the target and renamed over it: a reader never sees half a
+// picture, and nothing but a regular file is ever replaced.
+bool savePng(SDL_Surface* picture, const std::string& file, std::string& error) {
+  std::string bytes, reason;
+  OutputFile out;
+  if (encodePng(picture, bytes, reason) && out.create(file, reason)) {
+    out.write(bytes);  // a failure is kept for the commit to say
+    if (out.commit(reason)) return true;
   }
-  if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-    error = "cannot write the screenshot " + file;
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  error = "cannot write the screenshot " + file + ": " + reason;
+  return false;
 }
 }  // namespace
 
@@ -46,7 +43,7 @@ bool saveScreenshot(Director& director, const std::string& file, std::string& er
   director.drawScene(*renderer);
   SDL_Surface* picture = renderer->capture(error);
   if (!picture) return false;
-  bool saved = savePngAtomically(picture, file, error);
+  bool saved = savePng(picture, file, error);
   SDL_FreeSurface(picture);
   return saved;
 }

@@ -2,31 +2,23 @@
 
 #include "engine/core/director.h"
 #include "engine/input/touch.h"
+#include "engine/run/dump_file.h"
 #include "engine/run/screenshot.h"
 #include "engine/run/state_dump.h"
 
 namespace eng {
 
-ScriptRunner::ScriptRunner(Director& director, std::vector<ScriptCommand> commands, std::string dumpFile)
-    : director_(director), commands_(std::move(commands)), dumpFile_(std::move(dumpFile)) {}
-
-ScriptRunner::~ScriptRunner() {
-  if (dump_) std::fclose(dump_);
-}
+ScriptRunner::ScriptRunner(Director& director, std::vector<ScriptCommand> commands, DumpFile* dump)
+    : director_(director), commands_(std::move(commands)), dump_(dump) {}
 
 bool ScriptRunner::writeDump(const std::string& label) {
-  if (dumpFile_.empty()) return true;
-  if (!dump_) dump_ = std::fopen(dumpFile_.c_str(), "w");
-  if (!dump_) {
-    error_ = "cannot write the dump file " + dumpFile_;
-    status_ = 1;
-    return false;
-  }
+  if (!dump_) return true;
   std::string line = dumpState(director_, label).dump();
   line += '\n';
-  std::fputs(line.c_str(), dump_);
-  std::fflush(dump_);
-  return true;
+  if (dump_->write(line)) return true;
+  error_ = dump_->error();
+  status_ = 1;
+  return false;
 }
 
 bool ScriptRunner::beforeFrame() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,13 @@
 namespace eng {
 
 class Director;
+class DumpFile;
 
 // Feeds an input script to the director one frame at a time.
 class ScriptRunner : public FrameFeed {
 public:
-  ScriptRunner(Director& director, std::vector<ScriptCommand> commands, std::string dumpFile);
-  ~ScriptRunner() override;
+  // The dump lines go to dump (none without one).
+  ScriptRunner(Director& director, std::vector<ScriptCommand> commands, DumpFile* dump = nullptr);
 
   // Runs every command due before the next frame. False once the script has ended (quit, the last command,
   // or a failure: see status()).
@@ -29,8 +29,7 @@ public:
 private:
   Director& director_;
   std::vector<ScriptCommand> commands_;
-  std::string dumpFile_;
-  std::FILE* dump_ = nullptr;
+  DumpFile* dump_;
   size_t next_ = 0;
   long framesLeft_ = 0;
   bool pendingUp_ = false;

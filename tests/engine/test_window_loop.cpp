@@ -370,7 +370,7 @@ TEST_F(WindowLoopTest, ARecordingOfTheWindowsTouchesReplaysThemOnTheSameFrames) 
   std::vector<eng::ScriptCommand> commands;
   std::string error;
   ASSERT_TRUE(eng::parseScript(text, "recording", commands, error)) << error;
-  eng::ScriptRunner script(director(), std::move(commands), "");
+  eng::ScriptRunner script(director(), std::move(commands));
   EXPECT_EQ(eng::runHeadless(director(), &script, 0), 0);
   ASSERT_EQ(played.size(), 5u) << text;
   EXPECT_EQ(seen, played) << text;
@@ -384,7 +384,7 @@ protected:
     std::vector<eng::ScriptCommand> commands;
     std::string error;
     EXPECT_TRUE(eng::parseScript(text, "test.txt", commands, error)) << error;
-    eng::ScriptRunner script(director(), std::move(commands), "");
+    eng::ScriptRunner script(director(), std::move(commands));
     options.feed = &script;
     options.frames = 0;
     int status = eng::runWindowLoop(director(), options, error);

@@ -28,7 +28,7 @@ awk '$2 != "root/root" { bad = 1 } END { exit bad }' "$tmp/list" || fail "a file
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package's section is not games"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package names no maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libpng16-16 libpixman-1-0; do
+for lib in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libpixman-1-0; do
   [[ $depends == *"$lib "* ]] || fail "the package does not depend on $lib (Depends: $depends)"
 done
 

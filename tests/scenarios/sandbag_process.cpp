@@ -1,10 +1,12 @@
 #include "sandbag_process.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +32,7 @@ fs::path freshFolder() {
   return dir;
 }
 
-pid_t start(const std::vector<std::string>& args, const fs::path& folder) {
+pid_t start(const std::vector<std::string>& args, const fs::path& folder, const SandbagLimits& limits = {}) {
   pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
@@ -39,6 +41,15 @@ pid_t start(const std::vector<std::string>& args, const fs::path& folder) {
     if (!freopen((folder / "stdout.txt").c_str(), "w", stdout) || !freopen((folder / "stderr.txt").c_str(), "w", stderr))
       _exit(126);
     if (chdir(folder.c_str()) != 0) _exit(126);
+    if (limits.fileSize > 0) {
+      rlimit limit{rlim_t(limits.fileSize), rlim_t(limits.fileSize)};
+      signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec: the write fails instead of killing
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
+    if (limits.cpuSeconds > 0) {
+      rlimit limit{rlim_t(limits.cpuSeconds), RLIM_INFINITY}, none{0, 0};
+      if (setrlimit(RLIMIT_CPU, &limit) != 0 || setrlimit(RLIMIT_CORE, &none) != 0) _exit(126);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -93,13 +104,15 @@ SandbagRun runSandbag(const SandbagRunOptions& options) {
   return run;
 }
 
-SandbagRun runSandbagArgs(const std::vector<std::string>& args) { return finishSandbag(startSandbagArgs(args)); }
+SandbagRun runSandbagArgs(const std::vector<std::string>& args, const SandbagLimits& limits) {
+  return finishSandbag(startSandbagArgs(args, limits));
+}
 
-StartedSandbag startSandbagArgs(const std::vector<std::string>& args) {
+StartedSandbag startSandbagArgs(const std::vector<std::string>& args, const SandbagLimits& limits) {
   fs::path folder = freshFolder();
   std::vector<std::string> all{SANDBAG_BINARY};
   all.insert(all.end(), args.begin(), args.end());
-  return {start(all, folder), folder.string()};
+  return {start(all, folder, limits), folder.string()};
 }
 
 SandbagRun finishSandbag(const StartedSandbag& started) { return collect(wait(started.pid), started.folder); }

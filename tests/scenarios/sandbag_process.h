@@ -27,14 +27,19 @@ struct SandbagRunOptions {
 SandbagRun runSandbag(const SandbagRunOptions& options);
 // The run's dump with that label; an empty object (and a test failure) when there is none.
 const nlohmann::json& labelledDump(const SandbagRun& run, const std::string& label);
+// Limits the run gets, as a user's shell would set them (0: none).
+struct SandbagLimits {
+  long fileSize = 0;    // a write that would make any file larger fails ("File too large") as on a full disk
+  long cpuSeconds = 0;  // past them the program is killed (SIGXCPU), as by a crash
+};
 // Just the arguments, nothing added.
-SandbagRun runSandbagArgs(const std::vector<std::string>& args);
+SandbagRun runSandbagArgs(const std::vector<std::string>& args, const SandbagLimits& limits = {});
 // The same, started and left running: finishSandbag waits for it to end and collects what it wrote.
 struct StartedSandbag {
   int pid;
   std::string folder;
 };
-StartedSandbag startSandbagArgs(const std::vector<std::string>& args);
+StartedSandbag startSandbagArgs(const std::vector<std::string>& args, const SandbagLimits& limits = {});
 SandbagRun finishSandbag(const StartedSandbag& started);
 // A mission's number as its records spell it: 1 → "01".
 std::string twoDigits(int mission);

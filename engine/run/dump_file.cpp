@@ -1,0 +1,41 @@
+#include "engine/run/dump_file.h"
+
+#include <cstring>
+#include <unistd.h>
+
+namespace eng {
+
+bool DumpFile::open(const std::string& path, std::string& error) {
+  // The browser build prints what goes to /dev/stdout on the console; the name is never opened.
+  if (path == "-" || path == "/dev/stdout") {
+    toStdout_ = true;
+    return true;
+  }
+  std::string reason;
+  if (!file_.create(path, reason)) {
+    error = "cannot write the dump file " + path + ": " + reason;
+    return false;
+  }
+  path_ = path;
+  return true;
+}
+
+bool DumpFile::write(std::string_view text) {
+  if (failed()) return false;
+  if (toStdout_) {
+    if (int e = writeAll(STDOUT_FILENO, text)) error_ = std::string("cannot write the dump: ") + std::strerror(e);
+  } else if (!file_.write(text)) {
+    error_ = "cannot write the dump file " + path_ + ": " + file_.failure();
+  }
+  return !failed();
+}
+
+bool DumpFile::finish() {
+  if (path_.empty()) return true;
+  std::string reason;
+  if (file_.commit(reason)) return true;
+  error_ = "cannot write the dump file " + path_ + ": " + reason;
+  return false;
+}
+
+}  // namespace eng
