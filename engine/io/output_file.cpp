@@ -37,16 +37,6 @@ bool replaceable(const std::string& path, int& mode, std::string& reason) {
   return true;
 }
 
-// What the store's leftover check left at the temporary name, said for this file rather than for progress.
-std::string inTheWay(const std::string& temporary, const std::string& storeReason) {
-  struct stat st;
-  if (::lstat(temporary.c_str(), &st) != 0) return storeReason;
-  if (!S_ISREG(st.st_mode)) return temporary + " is in the way (" + fileKind(st.st_mode) + ")";
-  if (st.st_nlink != 1 || st.st_uid != ::geteuid())
-    return temporary + " is in the way (a file this program did not make)";
-  return storeReason;  // ours, but it could not be removed
-}
-
 }  // namespace
 
 OutputFile::~OutputFile() { discard(); }
@@ -66,8 +56,7 @@ bool OutputFile::create(const std::string& path, std::string& reason) {
   std::string temporary = path + ".tmp";
   int fd = openNew(temporary);
   if (fd < 0 && errno == EEXIST) {
-    std::string stale;
-    if (!store_files::removeStale(temporary, stale)) return reason = inTheWay(temporary, stale), false;
+    if (!store_files::removeStale(temporary, reason)) return false;
     fd = openNew(temporary);
   }
   if (fd < 0) return reason = stepFailed("create", temporary), false;

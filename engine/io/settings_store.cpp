@@ -2,17 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/io/json_at.h"
+#include "engine/io/output_file.h"
 #include "engine/io/store_files.h"
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 namespace eng {
 namespace {
@@ -207,24 +204,11 @@ bool SettingsStore::save() {
 
   // Bytes that are not UTF-8 can't go into JSON as they are; they are written as U+FFFD.
   std::string text = asJson(merged).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  struct stat st;
   // The player's file keeps its permissions (a private 0600 file stays private).
-  mode_t mode = ::lstat(file_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-  std::string tmp = file_ + ".tmp";
-  using store_files::Write;
-  Write written = store_files::writeNew(tmp, text, failure, mode);
-  if (written == Write::InTheWay && store_files::removeStale(tmp, failure))
-    written = store_files::writeNew(tmp, text, failure, mode);
-  if (written != Write::Done) return fail(failure);
-
-  std::string problem;
-  if (::lstat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) problem = "it is no longer a regular file";
-  else if (::rename(tmp.c_str(), file_.c_str()) != 0) problem = "rename " + tmp + ": " + std::strerror(errno);
-  if (!problem.empty()) {
-    ::unlink(tmp.c_str());
-    return fail(problem);
-  }
-  if (!store_files::syncFolder(folder, failure)) return fail(failure);
+  OutputFile out;
+  if (!out.create(file_, failure)) return fail(failure);
+  out.write(text);  // a failure is kept for the commit to give
+  if (!out.commit(failure)) return fail(failure);
   values_ = std::move(merged);
   changed_ = false;
   return true;

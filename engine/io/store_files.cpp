@@ -1,5 +1,6 @@
 #include "engine/io/store_files.h"
 
+#include "engine/io/output_file.h"
 #include "engine/io/read_file.h"
 
 #include <cerrno>
@@ -24,18 +25,6 @@ constexpr auto kLockWait = std::chrono::seconds(2);
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
 
 std::string errnoText() { return std::strerror(errno); }
-
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
-}
 
 Read readOpen(int fd, off_t maxSize, std::string& text, std::string& reason) {
   struct stat st;
@@ -118,17 +107,15 @@ Read readRegular(const std::string& file, off_t maxSize, std::string& text, std:
   return result;
 }
 
-Write writeNew(const std::string& file, const std::string& text, std::string& reason, mode_t mode) {
+Write writeNew(const std::string& file, const std::string& text, std::string& reason) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0 && errno == EEXIST) return reason = "create " + file + ": " + errnoText(), Write::InTheWay;
   if (fd < 0) return reason = "create " + file + ": " + errnoText(), Write::Failed;
-  // Set after the open, which the umask would narrow.
-  if (mode != 0 && ::fchmod(fd, mode) != 0) {
-    reason = "set the mode of " + file + ": " + errnoText();
-  } else if (writeAll(fd, text) && ::fsync(fd) == 0) {
+  if (int error = writeAll(fd, text); error == 0 && ::fsync(fd) == 0) {
     if (::close(fd) == 0) return Write::Done;
     reason = "close " + file + ": " + errnoText();
   } else {
+    if (error != 0) errno = error;
     reason = "write " + file + ": " + errnoText();
     ::close(fd);
   }
@@ -145,7 +132,7 @@ bool removeStale(const std::string& file, std::string& reason) {
   // Ours is a regular file with one name, made by this user; a link, a folder or another's file stays.
   if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
     std::string what = S_ISREG(st.st_mode) ? "a file this program did not make" : fileKind(st.st_mode);
-    return reason = file + " is in the way (" + what + "); remove it so that progress can be saved", false;
+    return reason = file + " is in the way (" + what + ")", false;
   }
   if (::unlink(file.c_str()) != 0 && errno != ENOENT)
     return reason = "remove the leftover " + file + ": " + errnoText(), false;

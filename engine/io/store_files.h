@@ -21,13 +21,13 @@ enum class Read { Done, Missing, TooLarge, Failed };
 Read readRegular(const std::string& file, off_t maxSize, std::string& text, std::string& reason);
 
 enum class Write { Done, InTheWay, Failed };
-// Creates a file that must not exist yet (exclusively, never through a link), gives it `mode` when one is
-// given (else 0644 less the umask), writes text and syncs it. InTheWay: something already has the name and is
-// left untouched. Failed: the reason names the step, and a half-written file is removed.
-Write writeNew(const std::string& file, const std::string& text, std::string& reason, mode_t mode = 0);
+// Creates a file that must not exist yet (exclusively, never through a link), writes text and syncs it.
+// InTheWay: something already has the name and is left untouched. Failed: the reason names the step, and a
+// half-written file is removed.
+Write writeNew(const std::string& file, const std::string& text, std::string& reason);
 
 // Removes a regular file of ours left at this name by a crash; anything else there stays and the reason says
-// what is in the way.
+// what is in the way ("FILE is in the way (a symlink)").
 bool removeStale(const std::string& file, std::string& reason);
 
 // Keeps a copy of bytes under the first free name FILE.corrupt-N (N from 1): written whole to a new temporary
