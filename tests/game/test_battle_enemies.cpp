@@ -221,6 +221,37 @@ TEST_F(BattleEnemyTest, TheLastEnemyDownWinsOnce) {
   EXPECT_EQ(onField(b), 0) << "the tick finds nobody alive and stops";
 }
 
+// An open boss asks for two impact effects a hit; the hit lock holds until the longer of them has ended, so a
+// volley counts once.
+TEST_F(BattleEnemyTest, AnOpenBossTakesTheNextHitOnlyOnceBothImpactEffectsOfTheLastHaveEnded) {
+  writeShotArmature({{"npc_cannonsplash", 8}});  // 2001 outlasts 1001 (npc_washit, 2 frames)
+  director().settings().setInt("Help", 1);
+  GameStartScene& b = start(3);
+  director().scriptHook("defeated", 49);
+  frames(kBeginGame + kTick);
+  const auto found = std::find_if(b.enemies().begin(), b.enemies().end(), [](const auto& e) { return e->onField(); });
+  ASSERT_NE(found, b.enemies().end());
+  GameObjEnemy& boss = **found;
+  ASSERT_EQ(boss.kind(), 14);
+  for (int i = 0; i < 600 && boss.armoured() != 0; ++i) frames(1);
+  ASSERT_EQ(boss.armoured(), 0);
+
+  const int before = boss.hitPoints();
+  boss.HitedProcess();
+  ASSERT_EQ(b.hitEffects().size(), 2u);
+  const int afterHit = boss.hitPoints();
+  EXPECT_EQ(afterHit, before - b.hero()->heroKind());
+  int frame = 0;
+  for (; frame < 20 && b.hitEffects().size() == 2; ++frame) frames(1);
+  ASSERT_EQ(b.hitEffects().size(), 1u) << "the short effect ended";
+  EXPECT_EQ(boss.hitLock(), 1);
+  boss.HitedProcess();
+  EXPECT_EQ(boss.hitPoints(), afterHit) << "the same volley does not count again";
+  for (; frame < 20 && !b.hitEffects().empty(); ++frame) frames(1);
+  ASSERT_TRUE(b.hitEffects().empty());
+  EXPECT_EQ(boss.hitLock(), 0);
+}
+
 // The testing aid `hook defeated N`: the first N of the roster count as down, so the boss comes next.
 TEST_F(BattleEnemyTest, TheDefeatedHookCountsTheFirstOfTheRosterAsDownAndTheBossComesNext) {
   struct Case {
