@@ -239,20 +239,40 @@ TEST_F(BattleOutcomeTest, BackFromAWinLeadsToATitleThatShowsIt) {
   EXPECT_EQ(setting("heronumber"), "0") << "the title forgets the roster's choice";
 }
 
-// A hero standing on the battle layer itself keeps its place after the layout goes, but fires nothing more.
-TEST_F(BattleOutcomeTest, AHeroOnTheLayerFiresNothingOnceTheLayoutHasGone) {
-  GameStartScene& b = battle(5, "3");
-  ASSERT_EQ(b.hero()->parent(), static_cast<eng::Node*>(&b));
-  touch(TouchPhase::Began, 300, 500);
-  for (int i = 0; i < 20 && b.hero()->state() != 5; ++i) frames(1);
-  ASSERT_EQ(b.hero()->state(), 5);
-  tapNode(named("pauseButton"));
-  tapNode(named("pauseRestartButton"));
-  EXPECT_EQ(b.hero()->parent(), static_cast<eng::Node*>(&b)) << "until its release";
-  frames(30);
-  EXPECT_TRUE(b.heroShots().empty());
-  frames(30);
-  EXPECT_EQ(b.hero()->parent(), nullptr);
+// A hero standing on the battle layer itself stops where it stands once a leave begins, from every board: it
+// fires nothing more and its gun is not heard under the loading overlay.
+TEST_F(BattleOutcomeTest, AHeroOnTheLayerStopsFiringWhenTheLeaveBegins) {
+  struct Case {
+    const char* what;
+    int mission;
+    const char* heroNumber;
+    const char* button;
+    const char* gunfire;
+  };
+  const std::vector<Case> cases = {
+      {"mission 5, hero 3, pause restart", 5, "3", "pauseRestartButton", "pc03gunfire.wav"},
+      {"mission 6, hero 2, pause back", 6, "2", "pauseBackButton", "pc02gunfire.wav"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    GameStartScene& b = battle(c.mission, c.heroNumber);
+    ASSERT_EQ(b.hero()->parent(), static_cast<eng::Node*>(&b));
+    touch(TouchPhase::Began, 300, 500);
+    for (int i = 0; i < 20 && b.hero()->state() != 5; ++i) frames(1);
+    ASSERT_EQ(b.hero()->state(), 5);
+    frames(10);
+    const auto firing = takePlayed();
+    ASSERT_NE(std::find(firing.begin(), firing.end(), c.gunfire), firing.end()) << "it was firing";
+    tapNode(named("pauseButton"));
+    tapNode(named(c.button));
+    EXPECT_EQ(b.hero()->parent(), nullptr) << "stopped at once";
+    takePlayed();
+    frames(kHeroRelease);
+    const auto after = takePlayed();
+    EXPECT_EQ(std::count(after.begin(), after.end(), c.gunfire), 0) << "nothing heard under the overlay";
+    EXPECT_TRUE(b.heroShots().empty());
+  }
 }
 
 // After the sixth mission next leads to the closing board in the same scene, and only its back leads on.
