@@ -149,6 +149,46 @@ TEST_F(BattleOutcomeTest, AfterTheWinNoTapMovesTheHeroOrPauses) {
   EXPECT_EQ(b.state().paused, 0);
 }
 
+// A penalty on the 50th kill ends that frame's update before the enemies-left refresh; a tap on pause in the
+// very next frame must still find the mission won, so no restart can throw the win away. Mission 1's hostage,
+// shot while it asks not to be, is the last of the fifty here.
+TEST_F(BattleOutcomeTest, APenaltyOnTheLastKillLeavesThePauseButtonShut) {
+  GameStartScene& b = battle(1, "1");
+  constexpr size_t kHostage = 44;
+  director().scriptHook("defeated", static_cast<int>(kHostage));
+  GameObjEnemy& hostage = *b.enemies()[kHostage];
+  ASSERT_EQ(hostage.kind(), 11);
+  auto shoot = [&](GameObjEnemy& enemy) {
+    enemy.setHitPoints(1);
+    b.PCAddBullet(1, 0, 0, 101, 0, 0);
+    b.heroShots().back()->setPosition(enemy.position() + eng::Vec2{0, 100});
+    frames(1);
+  };
+  auto othersLeft = [&] {
+    return std::any_of(b.enemies().begin() + kHostage + 1, b.enemies().end(), [](const auto& e) { return e->alive(); });
+  };
+  for (int i = 0; i < 3000 && (othersLeft() || !(hostage.onField() && hostage.exposed() && hostage.choice() == 0));
+       ++i) {
+    frames(1);
+    for (size_t k = kHostage + 1; k < b.enemies().size(); ++k) {
+      GameObjEnemy& e = *b.enemies()[k];
+      if (e.alive() && e.onField() && e.exposed()) shoot(e);
+    }
+  }
+  ASSERT_FALSE(othersLeft());
+  ASSERT_EQ(b.state().enemiesKilled, 49);
+  ASSERT_TRUE(hostage.onField() && hostage.exposed() && hostage.choice() == 0);
+  const int missesBefore = b.state().missTally;
+  shoot(hostage);
+  ASSERT_EQ(b.state().enemiesKilled, 50);
+  ASSERT_EQ(b.state().missTally, missesBefore - 1) << "the kill cost a penalty";
+  ASSERT_EQ(b.state().enemiesLeft, 1) << "the refresh comes a frame later";
+  const eng::Rect box = named("pauseButton")->boundingBox();
+  touch(TouchPhase::Began, box.x + box.width / 2, box.y + box.height / 2);
+  EXPECT_EQ(b.state().paused, 0);
+  EXPECT_FALSE(director().isPaused());
+}
+
 // Every way out: the overlay at once, the field gone, the hero's sounds released a second later and the new
 // scene a second after that.
 TEST_F(BattleOutcomeTest, EveryWayOutShowsTheOverlayAtOnceReleasesTheHeroAtOneSecondAndSwitchesAtTwo) {
