@@ -212,6 +212,7 @@ private:
   void penalty(int points);
   void failureSequence(short heroState, bool withSound);
   void showDanger();
+  void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
   bool anyEnemyAlive() const;
   int occupiedPoints() const;
   void restoreSlot(int slot, int kind);
