@@ -125,7 +125,9 @@ void GameStartScene::SetGameContact(float) {
   scheduleOnce([this](float dt) { GameContact(dt); }, 0.1f);
 }
 
+// The brief stays up to be read from the level load until the help question or this banner takes its place.
 void GameStartScene::GameContact(float) {
+  DeleteMissionBrief();
   CreateGamePiont();
   statusBanner_->play(battle_assets::kContact);
   statusBanner_->setVisible(true);

@@ -39,7 +39,6 @@ void GameStartScene::CreateHero(float) {
   }
 
   CreatePauseMenu();
-  DeleteMissionBrief();
   state_.heroHealth = 100;
   state_.heroRunIn = 1;
   hero_->setState(1);
