@@ -18,6 +18,8 @@ constexpr int kBannerDrop = 150;  // the status banner stands this far below the
 constexpr int kHintZ = 10;
 constexpr int kNoMissTag = 2;
 constexpr int kMissTag = 3;
+constexpr float kBossBarX = 350;
+constexpr float kBossBarDrop = 205;  // under the top bar and the status banner
 
 void usePictures() {
   eng::Director::get().searchPaths().setSearchPaths({std::string(battle_assets::kPicturePath)});
@@ -59,6 +61,12 @@ void GameStartScene::CreateTopBar() {
   healthBar_->setPosition(320, h - 40);
   healthBar_->setVisible(false);
   addChild(healthBar_, 1);
+
+  bossHealthBar_ = eng::make<BossHealthBar>();
+  bossHealthBar_->setName("bossHealthBar");
+  bossHealthBar_->build();
+  bossHealthBar_->setPosition(kBossBarX, h - kBossBarDrop);
+  addChild(bossHealthBar_, 1);
 
   enemyIcon_ = addPicture(battle_assets::kEnemyIcon, "enemyIcon", {425, h - 75}, 1);
   enemyIcon_->setVisible(false);
@@ -105,6 +113,11 @@ void GameStartScene::UpdateScore() {
   if (scoreNumber_) scoreNumber_->UpdateNumber(kDigitStep, shown, kScoreDigits);
   if (enemiesLeftNumber_) enemiesLeftNumber_->UpdateNumber(kDigitStep, state_.enemiesLeft, kEnemiesLeftDigits);
   state_.scoreRefreshBusy = 0;
+}
+
+// Each frame and whenever an enemy comes onto the field or leaves it, so the bar is never a frame behind.
+void GameStartScene::followToughestEnemy() {
+  if (bossHealthBar_) bossHealthBar_->follow(enemies_, state_.missionIndex, heroKind());
 }
 
 void GameStartScene::showBlood() {
@@ -155,6 +168,7 @@ void GameStartScene::DeleteTopBar() {
   removeNode(enemyIcon_);
   removeNode(enemiesLeftNumber_);
   removeNode(pauseButton_);
+  removeNode(bossHealthBar_);
 }
 
 void GameStartScene::showTopBar(bool shown) {

@@ -34,8 +34,9 @@ eng::Vec2 pointOf(const eng::Node& node) {
 
 // Shots meet their targets here and nowhere else; a frame that ends early leaves the score for the next.
 void GameStartScene::update(float) {
-  if (!enemyShotsAgainstHero()) return;
-  if (!heroShotsAgainstEnemies()) return;
+  const bool wholeFrame = enemyShotsAgainstHero() && heroShotsAgainstEnemies();
+  followToughestEnemy();
+  if (!wholeFrame) return;
   UpdateScore();
   if (state_.enemiesLeft == 0) {
     if (hero_) hero_->setCoverFlag(0);

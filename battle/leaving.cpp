@@ -30,6 +30,7 @@ void GameStartScene::emptyField() {
   if (levelRoot_) levelRoot_->removeAllChildren(true);
   removeNode(levelRoot_);
   if (hero_) hero_->removeFromParent(true);
+  if (bossHealthBar_) bossHealthBar_->setVisible(false);
 }
 
 // The steps every way out shares, once its board has set its flags.

@@ -59,6 +59,8 @@ protected:
     for (const std::string* p : {&kMedalIcon, &kEnemyIcon, &kHealthBoard, &kHealthBelow, &kDangerHint, &kMissHint})
       writePicture("pics/" + *p, 40, 40);
     writePicture("pics/" + kHealthAbove, 200, 20);
+    writePicture("pics/" + kBossBarBoard, 360, 30);
+    writePicture("pics/" + kBossBarFill, 360, 30);
     writePicture("pics/" + kMedalDigits, 290, 42);
     writePicture("pics/" + kEnemyDigits, 290, 42);
     writePicture("level/gamebg_landscape/ground.png", 640, 200);

@@ -290,6 +290,34 @@ TEST_F(BattleEnemyTest, AnOpenBossTakesTheNextHitOnlyOnceBothImpactEffectsOfTheL
   EXPECT_EQ(boss.hitLock(), 0);
 }
 
+// The bar is for a boss and for any enemy the hero needs more than five hits for: mission 1's last enemy has
+// 20 hit points, five hits for hero 4, seven for hero 3.
+TEST_F(BattleEnemyTest, TheHealthBarShowsAnEnemyThatNeedsMoreThanFiveHitsWhileItIsOnTheField) {
+  struct Case {
+    int hero;
+    bool shown;
+  };
+  for (const Case& c : {Case{3, true}, Case{4, false}}) {
+    SCOPED_TRACE("hero " + std::to_string(c.hero));
+    restart();
+    director().settings().setString("heronumber", std::to_string(c.hero));
+    GameStartScene& b = battle(1);
+    director().scriptHook("defeated", 49);
+    eng::Node* bar = named("bossHealthBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible()) << "nobody on the field yet";
+    GameObjEnemy& last = *b.enemies().back();
+    for (int i = 0; i < 2 * kTick && last.onField() != 1; ++i) frames(1);
+    ASSERT_EQ(last.onField(), 1);
+    frames(1);
+    EXPECT_EQ(bar->isVisible(), c.shown);
+    nlohmann::json dumped;
+    b.dumpState(dumped);
+    EXPECT_EQ(dumped.contains("bossHealthBar"), c.shown);
+    if (c.shown) EXPECT_EQ(dumped["bossHealthBar"], (nlohmann::json{{"current", 20}, {"total", 20}}));
+  }
+}
+
 // The testing aid `hook defeated N`: the first N of the roster count as down, so the boss comes next.
 TEST_F(BattleEnemyTest, TheDefeatedHookCountsTheFirstOfTheRosterAsDownAndTheBossComesNext) {
   struct Case {
