@@ -422,8 +422,12 @@ TEST_F(BattleOutcomeTest, TheRosterSwapsAnUnlockedHeroInPlaceAndKeepsTheChoice) 
     if (k > 1) {
       EXPECT_EQ(named("heroLocked" + std::to_string(k))->isVisible(), !free);
     }
-    EXPECT_FALSE(named("heroChosenMarker" + std::to_string(k))->isVisible());
+    EXPECT_EQ(named("heroChosenMarker" + std::to_string(k))->isVisible(), k == 1) << "the hero now fighting";
   }
+  EXPECT_EQ(b.state().heroChosen, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+  tapNode(named("heroButton1"));
+  EXPECT_EQ(b.hero(), old.get()) << "choosing the hero now fighting does nothing";
+  EXPECT_EQ(setting("heronumber"), "0");
   tapNode(named("heroLocked4"));
   EXPECT_EQ(b.hero(), old.get()) << "a locked kind does not answer";
 
