@@ -26,6 +26,7 @@ namespace mv = enemy_movement;
 
 inline constexpr int kFirstKind = 1;
 inline constexpr int kLastKind = 17;
+inline constexpr int kFirstBossKind = 13;  // 13 … 17 are the bosses of missions 2 … 6
 
 // Which side an appearing enemy faces: it faces left when its x on the battle layer is at least half the
 // window's width (soldiers in cover) or the whole width (walkers coming in from beyond the right edge).

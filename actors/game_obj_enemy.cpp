@@ -286,9 +286,13 @@ void GameObjEnemy::HitedProcess() {
     play((wrong ? h.wrongMovement : h.movement).facing(facesLeft_));
   }
 
+  effectsPending_ = 0;
   if (battle)
     for (int code : armoured_ == 1 ? h.armouredEffects : h.effects)
-      if (code != 0) battle->NPCAddBulletHitEffect(kind_, rosterIndex_, spawnSlot_, code, positionX(), positionY());
+      if (code != 0) {
+        ++effectsPending_;
+        battle->NPCAddBulletHitEffect(kind_, rosterIndex_, spawnSlot_, code, positionX(), positionY());
+      }
 
   if (hitPoints_ <= 0) setState(2);
 }

@@ -37,9 +37,14 @@ public:
   void setState(short state);
   // A completed movement runs the row of `nextAction`; every other event is ignored.
   void movementCallback(eng::Armature* armature, eng::MovementEvent event, const std::string& movement);
-  // A hero shot arrived. Locked against further hits until ResumeAction.
+  // A hero shot arrived. Locked against further hits until every impact effect it asked for has ended.
   void HitedProcess();
-  void ResumeAction() { hitLock_ = 0; }
+  // One impact effect of the hit has ended; the last one lifts the lock. An open boss asks for two, and
+  // lifting at the first would let the same volley count again a frame or two later.
+  void ResumeAction() {
+    if (effectsPending_ > 0) --effectsPending_;
+    if (effectsPending_ == 0) hitLock_ = 0;
+  }
 
   // Set by the battle.
   void setKind(int kind) { kind_ = kind; }
@@ -107,5 +112,6 @@ private:
   int entered_ = 0;
   int stepCount_ = 0;
   int hitLock_ = 0;
+  int effectsPending_ = 0;  // impact effects of the locked hit still playing
   int scoreCode_ = 0;
 };

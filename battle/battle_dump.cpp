@@ -67,6 +67,7 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   out["enemyShots"] = describeAll(enemyShots_);
   out["hitEffects"] = describeAll(hitEffects_);
   out["scoreDigits"] = scoreNumber_ ? scoreNumber_->shownDigits() : std::string();
+  if (bossHealthBar_) bossHealthBar_->dump(out);
   out["enemiesLeftDigits"] = enemiesLeftNumber_ ? enemiesLeftNumber_->shownDigits() : std::string();
   if (healthBar_)
     out["healthBar"] = {{"current", healthBar_->getCurrentProgress()}, {"total", healthBar_->getTotalProgress()}};

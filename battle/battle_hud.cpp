@@ -18,6 +18,8 @@ constexpr int kBannerDrop = 150;  // the status banner stands this far below the
 constexpr int kHintZ = 10;
 constexpr int kNoMissTag = 2;
 constexpr int kMissTag = 3;
+constexpr float kBossBarX = 350;
+constexpr float kBossBarDrop = 205;  // under the top bar and the status banner
 
 void usePictures() {
   eng::Director::get().searchPaths().setSearchPaths({std::string(battle_assets::kPicturePath)});
@@ -59,6 +61,12 @@ void GameStartScene::CreateTopBar() {
   healthBar_->setPosition(320, h - 40);
   healthBar_->setVisible(false);
   addChild(healthBar_, 1);
+
+  bossHealthBar_ = eng::make<BossHealthBar>();
+  bossHealthBar_->setName("bossHealthBar");
+  bossHealthBar_->build();
+  bossHealthBar_->setPosition(kBossBarX, h - kBossBarDrop);
+  addChild(bossHealthBar_, 1);
 
   enemyIcon_ = addPicture(battle_assets::kEnemyIcon, "enemyIcon", {425, h - 75}, 1);
   enemyIcon_->setVisible(false);
@@ -107,6 +115,11 @@ void GameStartScene::UpdateScore() {
   state_.scoreRefreshBusy = 0;
 }
 
+// Each frame and whenever an enemy comes onto the field or leaves it, so the bar is never a frame behind.
+void GameStartScene::followToughestEnemy() {
+  if (bossHealthBar_) bossHealthBar_->follow(enemies_, state_.missionIndex, heroKind());
+}
+
 void GameStartScene::showBlood() {
   if (healthBar_) healthBar_->setCurrentProgress(state_.heroHealth);
 }
@@ -125,7 +138,9 @@ void GameStartScene::SetGameContact(float) {
   scheduleOnce([this](float dt) { GameContact(dt); }, 0.1f);
 }
 
+// The brief stays up to be read from the level load until the help question or this banner takes its place.
 void GameStartScene::GameContact(float) {
+  DeleteMissionBrief();
   CreateGamePiont();
   statusBanner_->play(battle_assets::kContact);
   statusBanner_->setVisible(true);
@@ -153,6 +168,7 @@ void GameStartScene::DeleteTopBar() {
   removeNode(enemyIcon_);
   removeNode(enemiesLeftNumber_);
   removeNode(pauseButton_);
+  removeNode(bossHealthBar_);
 }
 
 void GameStartScene::showTopBar(bool shown) {

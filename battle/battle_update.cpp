@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
@@ -33,8 +34,9 @@ eng::Vec2 pointOf(const eng::Node& node) {
 
 // Shots meet their targets here and nowhere else; a frame that ends early leaves the score for the next.
 void GameStartScene::update(float) {
-  if (!enemyShotsAgainstHero()) return;
-  if (!heroShotsAgainstEnemies()) return;
+  const bool wholeFrame = enemyShotsAgainstHero() && heroShotsAgainstEnemies();
+  followToughestEnemy();
+  if (!wholeFrame) return;
   UpdateScore();
   if (state_.enemiesLeft == 0) {
     if (hero_) hero_->setCoverFlag(0);
@@ -109,10 +111,11 @@ bool GameStartScene::defeated(GameObjEnemy& enemy) {
   return true;
 }
 
-// Repeated hints keep one timer each: a second warning while the first shows only keeps it up.
 void GameStartScene::penalty(int points) {
-  if (missHint_) missHint_->setVisible(true);
-  if (!missTimer_) missTimer_ = schedule([this](float dt) { close_miss(dt); }, kHintInterval);
+  showHint(missHint_.get(), missTimer_, [this](float dt) {
+    missTimer_ = 0;
+    close_miss(dt);
+  });
   state_.missionScore = std::max(0, state_.missionScore - points);
   --state_.missTally;
   playEffect(battle_assets::kPenaltySound);
@@ -121,8 +124,18 @@ void GameStartScene::penalty(int points) {
 }
 
 void GameStartScene::showDanger() {
-  if (dangerHint_) dangerHint_->setVisible(true);
-  if (!dangerTimer_) dangerTimer_ = schedule([this](float dt) { close_danger(dt); }, kHintInterval);
+  showHint(dangerHint_.get(), dangerTimer_, [this](float dt) {
+    dangerTimer_ = 0;
+    close_danger(dt);
+  });
+}
+
+// Every show of a hint lasts the whole interval: a show while it is up starts the interval again. The hide
+// captures only the layer, so arming it allocates nothing.
+void GameStartScene::showHint(eng::Sprite* hint, int& timer, TimerFn hide) {
+  if (hint) hint->setVisible(true);
+  if (timer) unschedule(timer);
+  timer = scheduleOnce(std::move(hide), kHintInterval);
 }
 
 // Once only: a shot still rising after the hero fell may yet cost a penalty.

@@ -1,6 +1,7 @@
 #include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
+#include "battle/mission_rosters.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
@@ -42,8 +43,9 @@ void GameStartScene::topBandButtons(eng::Vec2 at) {
 void GameStartScene::pauseButtonPressed() {
   if (state_.battleStarted != 1 || state_.dragEnabled != 1 || state_.missionLive != 1 || state_.controlEnabled != 1)
     return;
-  // With the last enemy down the mission is won: no restart may throw it away.
-  if (state_.paused == 0 && state_.enemiesLeft != 0)
+  // With the last enemy down the mission is won: no restart may throw it away. The kills tell it at once; the
+  // enemies left wait for a refresh that a penalty on the last kill puts off by a frame.
+  if (state_.paused == 0 && state_.enemiesKilled < mission_rosters::kRosterSize)
     openPauseBoard();
   else if (state_.paused == 1)
     closePauseBoard();

@@ -126,6 +126,7 @@ void GameStartScene::HelpAsk(float) {
     scheduleOnce([this](float dt) { SetGameContact(dt); }, 0.1f);
     return;
   }
+  DeleteMissionBrief();  // the question takes the brief's place
   CreateHelpMenu();
   playEffect(battle_assets::kOpenSound);
   helpAskBoard_->setVisible(true);

@@ -7,6 +7,7 @@
 #include "actors/game_obj_bullet.h"
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
+#include "battle/boss_health_bar.h"
 #include "battle/enemy_field.h"
 #include "battle/hero_battle_field.h"
 #include "battle/shot_field.h"
@@ -113,6 +114,7 @@ public:
   void CreateGamePiont();
   void UpdateScore();
   void showBlood();
+  void followToughestEnemy();
   void close_danger(float);
   void close_miss(float);
   void MissTimes(float);
@@ -212,6 +214,7 @@ private:
   void penalty(int points);
   void failureSequence(short heroState, bool withSound);
   void showDanger();
+  void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
   bool anyEnemyAlive() const;
   int occupiedPoints() const;
   void restoreSlot(int slot, int kind);
@@ -231,6 +234,7 @@ private:
   eng::Ref<eng::Sprite> medalIcon_, enemyIcon_, missHint_, dangerHint_;
   eng::Ref<GameObjHero> hero_;
   eng::Ref<ProgressView> healthBar_;
+  eng::Ref<BossHealthBar> bossHealthBar_;
   eng::Ref<GameObjNumber> scoreNumber_, enemiesLeftNumber_;
   std::vector<eng::Ref<GameObjBullet>> enemyShots_, hitEffects_;
   std::vector<eng::Ref<GameObjPCBullet>> heroShots_;

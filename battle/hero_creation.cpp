@@ -25,6 +25,9 @@ void GameStartScene::CreateHero(float) {
   int kind = state_.missionIndex + 1;
   for (size_t k = 0; k < state_.heroChosen.size(); ++k)
     if (state_.heroChosen[k] == 1) kind = static_cast<int>(k) + 1;
+  // The hero now fighting is the chosen one: the roster marks it when it opens, and choosing it does nothing.
+  state_.heroChosen.fill(0);
+  state_.heroChosen[static_cast<size_t>(kind - 1)] = 1;
 
   CreateStoreMenu();
   hero_ = eng::make<GameObjHero>();
@@ -39,7 +42,6 @@ void GameStartScene::CreateHero(float) {
   }
 
   CreatePauseMenu();
-  DeleteMissionBrief();
   state_.heroHealth = 100;
   state_.heroRunIn = 1;
   hero_->setState(1);

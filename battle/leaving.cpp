@@ -14,8 +14,9 @@ constexpr float kFullReleaseDelay = 3.0f;
 
 }  // namespace
 
-// Nothing of the fight outlives a choice to leave: the lists, the points and the layout with everything on it
-// go at once, so no enemy or shot acts in the two seconds before the switch.
+// Nothing of the fight outlives a choice to leave: the lists, the points, the layout with everything on it and
+// the hero wherever it stands (two pairings put it on the layer itself) go at once, so no one fires or walks
+// under the loading overlay in the two seconds before the switch.
 void GameStartScene::emptyField() {
   state_.fightActive = 0;
   if (spawnTimer_) unschedule(spawnTimer_);
@@ -28,6 +29,8 @@ void GameStartScene::emptyField() {
   spawnSlots_.clear();
   if (levelRoot_) levelRoot_->removeAllChildren(true);
   removeNode(levelRoot_);
+  if (hero_) hero_->removeFromParent(true);
+  if (bossHealthBar_) bossHealthBar_->setVisible(false);
 }
 
 // The steps every way out shares, once its board has set its flags.

@@ -72,6 +72,7 @@ void GameStartScene::AddRamdonEnemy(float) {
       candidate->setOnField(1);
       candidate->setSpawnSlot(slot);
       candidate->setState(1);
+      followToughestEnemy();
     }
   }
   state_.spawnBusy = 0;
@@ -95,6 +96,7 @@ void GameStartScene::HideEnemy(int rosterIndex, int slot) {
   enemy->setOnField(0);
   restoreSlot(slot, enemy->kind());
   if (rosterIndex < defeatedAhead_) countAsDefeated(defeatedAhead_);
+  followToughestEnemy();
 }
 
 void GameStartScene::ResumeEnemy(int rosterIndex) {
@@ -112,6 +114,7 @@ void GameStartScene::RemoveEnemy(int rosterIndex, int slot) {
   enemy->setAlive(0);
   restoreSlot(slot, enemy->kind());
   UpdateScore();
+  followToughestEnemy();
   if (!anyEnemyAlive()) {
     if (hero_) hero_->setState(14);
     GamePass();

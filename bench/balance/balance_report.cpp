@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/enemy_kinds.h"
 #include "app/headless_game.h"
 #include "autoplay/battle_brain.h"
 #include "battle/game_start_scene.h"
@@ -27,7 +28,15 @@ struct Outcome {
   bool won = false, decided = false;
   int misses = 0, score = 0;
   double seconds = 0;
+  double bossSeconds = -1;  // from the boss's coming onto the field to its fall; -1 with no boss down
 };
+
+// The mission's boss, or none.
+const GameObjEnemy* bossOf(const GameStartScene& battle) {
+  for (const auto& e : battle.enemies())
+    if (e->kind() >= enemy_kinds::kFirstBossKind) return e.get();
+  return nullptr;
+}
 
 std::unique_ptr<eng::Director> director(unsigned seed, int mission, int heroKind) {
   std::unique_ptr<eng::Director> d = headless_game::makeDirector(SANDBAG_ASSETS, seed);
@@ -45,11 +54,16 @@ Outcome play(unsigned seed, int mission, int heroKind, int reaction) {
   d->runWithScene(scene);
   BattleBrain brain(reaction);
   bool held = false;
-  long began = -1, decidedAt = -1;
+  long began = -1, decidedAt = -1, bossCame = -1;
   Outcome out;
   for (long frame = 0; frame < kGiveUpFrames; ++frame) {
     const BattleState& s = battle->state();
     if (began < 0 && s.battleStarted == 1) began = frame;
+    if (const GameObjEnemy* boss = bossOf(*battle)) {
+      if (bossCame < 0 && boss->onField() == 1) bossCame = frame;
+      if (bossCame >= 0 && out.bossSeconds < 0 && boss->alive() == 0)
+        out.bossSeconds = static_cast<double>(frame - bossCame) / 60;
+    }
     if (began >= 0 && decidedAt < 0 && s.missionLive == 0) {
       decidedAt = frame;
       out.decided = true;
@@ -76,8 +90,8 @@ Outcome play(unsigned seed, int mission, int heroKind, int reaction) {
 
 struct Tally {
   int runs = 0, wins = 0, undecided = 0;
-  double misses = 0, score = 0, seconds = 0;
-  int worstMisses = 0, losses = 0;
+  double misses = 0, score = 0, seconds = 0, bossSeconds = 0;
+  int worstMisses = 0, losses = 0, bosses = 0;
   double longest = 0, fellAt = 0;
   void add(const Outcome& o) {
     ++runs;
@@ -91,19 +105,25 @@ struct Tally {
     misses += o.misses;
     score += o.score;
     seconds += o.seconds;
+    if (o.bossSeconds >= 0) {
+      ++bosses;
+      bossSeconds += o.bossSeconds;
+    }
     worstMisses = std::max(worstMisses, o.misses);
     longest = std::max(longest, o.seconds);
   }
   void print(const char* label) const {
     const double w = wins > 0 ? wins : 1, l = losses > 0 ? losses : 1;
-    std::printf("%-10s %5.1f%% %6.2f %5d %8.1f %8.1f %8.1f %8.1f %6d\n", label, 100.0 * wins / runs, misses / w,
-                worstMisses, score / w, seconds / w, longest, fellAt / l, undecided);
+    char boss[16] = "-";
+    if (bosses > 0) std::snprintf(boss, sizeof boss, "%.1f", bossSeconds / bosses);
+    std::printf("%-10s %5.1f%% %6.2f %5d %8.1f %8.1f %8.1f %8s %8.1f %6d\n", label, 100.0 * wins / runs, misses / w,
+                worstMisses, score / w, seconds / w, longest, boss, fellAt / l, undecided);
   }
 };
 
 void header(const char* title) {
-  std::printf("\n%s\n%-10s %6s %6s %5s %8s %8s %8s %8s %6s\n", title, "", "wins", "misses", "worst", "score",
-              "seconds", "longest", "fell at", "stuck");
+  std::printf("\n%s\n%-10s %6s %6s %5s %8s %8s %8s %8s %8s %6s\n", title, "", "wins", "misses", "worst", "score",
+              "seconds", "longest", "boss", "fell at", "stuck");
 }
 
 }  // namespace
@@ -123,8 +143,9 @@ int main(int argc, char** argv) {
                              : reaction == 0 ? "a good player"
                                              : "a player reacting in " + std::to_string(reaction) + " frames";
   std::printf("%d seeds a row, %s. Over the won missions: misses and score (means, the worst misses),\n"
-              "game seconds from the battle's start to the win (mean, longest); over the lost ones: the mean second\n"
-              "the hero fell; stuck: runs decided by neither in twenty minutes.\n",
+              "game seconds from the battle's start to the win (mean, longest) and from the boss's coming to its fall\n"
+              "(mean); over the lost ones: the mean second the hero fell; stuck: runs decided by neither in twenty\n"
+              "minutes.\n",
               seeds, player.c_str());
 
   header("each mission with its own hero");

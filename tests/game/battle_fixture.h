@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,7 @@ protected:
     writeBoxArmature(kBanners, banners);
     writeBoxArmature("bullet01", {"pc_bullet01", "pc_bullet02", "pc_bullet03", "pc_bullet04", "pc_bullet05",
                                   "pc_bullet06"});
-    writeBoxArmature("bullet02", {"npc_gunbullet", "npc_cannonbullet", "boss_gunbullet", "boss_cannonbullet",
-                                  "npc_gunsplash", "npc_cannonsplash", "boss_gunsplash", "boss_cannonsplash",
-                                  "npc_washit"});
+    writeShotArmature();
     for (int kind = 1; kind <= kHeroKinds; ++kind) {
       std::vector<std::string> moves;
       for (const std::string* m : hero_movement::kAll) moves.push_back(*m);
@@ -60,6 +59,8 @@ protected:
     for (const std::string* p : {&kMedalIcon, &kEnemyIcon, &kHealthBoard, &kHealthBelow, &kDangerHint, &kMissHint})
       writePicture("pics/" + *p, 40, 40);
     writePicture("pics/" + kHealthAbove, 200, 20);
+    writePicture("pics/" + kBossBarBoard, 360, 30);
+    writePicture("pics/" + kBossBarFill, 360, 30);
     writePicture("pics/" + kMedalDigits, 290, 42);
     writePicture("pics/" + kEnemyDigits, 290, 42);
     writePicture("level/gamebg_landscape/ground.png", 640, 200);
@@ -93,16 +94,28 @@ protected:
     SDL_FreeSurface(s);
   }
 
-  void writeBoxArmature(const std::string& name, const std::vector<std::string>& movements, int frames = kMoveFrames) {
+  // `longer` gives some movements a length of their own.
+  void writeBoxArmature(const std::string& name, const std::vector<std::string>& movements, int frames = kMoveFrames,
+                        const std::map<std::string, int>& longer = {}) {
     writePicture("animate/" + name + "/box.png", 100, 100);
     std::string list;
-    for (const std::string& m : movements)
+    for (const std::string& m : movements) {
+      const auto own = longer.find(m);
       list += std::string(list.empty() ? "" : ",") + R"({"name": ")" + m + R"(", "frames": )" +
-              std::to_string(frames) + R"(, "loop": false, "tracks": [{"bone": "box", "keys": [{"frame": 0}]}]})";
+              std::to_string(own != longer.end() ? own->second : frames) +
+              R"(, "loop": false, "tracks": [{"bone": "box", "keys": [{"frame": 0}]}]})";
+    }
     writeFile("animate/" + name + "/" + name + ".ExportJson",
               R"({"name": ")" + name + R"(", "textures": [{"name": "box", "file": "box.png", "x": 0, "y": 0,
                  "w": 100, "h": 100}], "bones": [{"name": "box", "parent": "", "z": 0, "pictures": ["box"]}],
                  "movements": [)" + list + "]}");
+  }
+
+  void writeShotArmature(const std::map<std::string, int>& longer = {}) {
+    writeBoxArmature("bullet02", {"npc_gunbullet", "npc_cannonbullet", "boss_gunbullet", "boss_cannonbullet",
+                                  "npc_gunsplash", "npc_cannonsplash", "boss_gunsplash", "boss_cannonsplash",
+                                  "npc_washit"},
+                     kMoveFrames, longer);
   }
 
   // Every spawn tag (or the ones given), walkers' points beyond the edges, and a marker naming the mission.

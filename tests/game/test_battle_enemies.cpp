@@ -32,6 +32,20 @@ protected:
     EXPECT_EQ(b.state().battleStarted, 1);
     return b;
   }
+  // The hero of the battle out of cover, firing.
+  void outOfCover(GameStartScene& b) {
+    touch(TouchPhase::Began, 400, 500);
+    for (int i = 0; i < 10 && b.hero()->state() != 5; ++i) frames(1);
+    ASSERT_EQ(b.hero()->state(), 5);
+  }
+  // A cannon shot falls until it bursts: the frame after it, a burst that reaches the hero hurts.
+  void burst(GameStartScene& b, float x) {
+    b.NPCAddBullet(5, 0, 0, 2, x, 140);
+    const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
+    for (int i = 0; i < 60 && shot->shotState() != 102; ++i) frames(1);
+    ASSERT_EQ(shot->shotState(), 102);
+    frames(1);
+  }
   int onField(const GameStartScene& b) const {
     return static_cast<int>(std::count_if(b.enemies().begin(), b.enemies().end(),
                                           [](const auto& e) { return e->onField() == 1; }));
@@ -120,24 +134,14 @@ TEST_F(BattleEnemyTest, AFieldWithoutSpawnPointsGivesNoPoint) {
 TEST_F(BattleEnemyTest, ABurstThatReachesAHeroOutOfCoverTakesItsHealthAndCountsAMiss) {
   GameStartScene& b = battle(3);
   ASSERT_EQ(b.hero()->heroKind(), 3);
-  touch(TouchPhase::Began, 400, 500);
-  for (int i = 0; i < 10 && b.hero()->state() != 5; ++i) frames(1);
-  ASSERT_EQ(b.hero()->state(), 5);
+  outOfCover(b);
   const float hx = b.hero()->positionX();
 
-  // A cannon shot falls until it bursts: the frame after it, a burst that reaches the hero hurts.
-  auto burst = [&](float x) {
-    b.NPCAddBullet(5, 0, 0, 2, x, 140);
-    const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
-    for (int i = 0; i < 60 && shot->shotState() != 102; ++i) frames(1);
-    ASSERT_EQ(shot->shotState(), 102);
-    frames(1);
-  };
-  burst(hx + 60);  // its reach covers only hx + 60
+  burst(b, hx + 60);  // its reach covers only hx + 60
   EXPECT_EQ(b.state().heroHealth, 100);
 
   director().sound().state(true);  // the played log from here on
-  burst(hx);
+  burst(b, hx);
   EXPECT_EQ(b.state().heroHealth, 68) << "14 + 18";
   EXPECT_EQ(b.state().missTally, -1);
   const std::vector<std::string> sounds = playedSounds();
@@ -145,6 +149,40 @@ TEST_F(BattleEnemyTest, ABurstThatReachesAHeroOutOfCoverTakesItsHealthAndCountsA
   EXPECT_TRUE(named("dangerHint")->isVisible());
   for (const char* hint : {"dangerHint", "missHint"})
     EXPECT_EQ(named(hint)->boundingBox(), (eng::Rect{0, 0, 640, 1136})) << hint << " covers the screen";
+}
+
+// Each hit shows the red glow for the whole 0.3 s, however long after the one before it comes.
+TEST_F(BattleEnemyTest, EachHitShowsTheDangerHintForTheWholeThreeTenthsOfASecond) {
+  constexpr int kHintFrames = 18;
+  for (int gap : {kHintFrames + 7, kHintFrames + 13, 12}) {
+    SCOPED_TRACE("the second hit " + std::to_string(gap) + " frames after the first");
+    restart();
+    GameStartScene& b = battle(6);  // hero 6 takes two bursts easily
+    outOfCover(b);
+    const float hx = b.hero()->positionX();
+    std::vector<int> hits, shown;  // frames of a hit; frames the hint was up
+    float health = b.state().heroHealth;
+    for (int frame = 0; frame < gap + 40; ++frame) {  // before any enemy of the roster comes
+      if (frame == 0 || frame == gap) b.NPCAddBullet(5, 0, 0, 2, hx, 140);
+      if (b.hero()->state() == 3) {  // back in cover after the flinch: out again at once
+        director().touches().queue(TouchPhase::Ended, 0, {400, 500});
+        director().touches().queue(TouchPhase::Began, 0, {400, 500});
+      }
+      frames(1);
+      if (b.state().heroHealth < health) hits.push_back(frame);
+      health = b.state().heroHealth;
+      if (named("dangerHint")->isVisible()) shown.push_back(frame);
+    }
+    ASSERT_EQ(hits.size(), 2u);
+    ASSERT_EQ(hits[1] - hits[0], gap);
+    auto upAfter = [&](int hit) {  // frames up in a row from the hit's frame on
+      int n = 0;
+      while (std::find(shown.begin(), shown.end(), hit + n) != shown.end()) ++n;
+      return n;
+    };
+    EXPECT_EQ(upAfter(hits[1]), kHintFrames) << "the second show lasts the whole 0.3 s";
+    if (gap > kHintFrames) EXPECT_EQ(upAfter(hits[0]), kHintFrames);
+  }
 }
 
 TEST_F(BattleEnemyTest, TheLastHealthGoneStartsTheFailureAndTheGameOverBoardComesTwoSecondsLater) {
@@ -219,6 +257,65 @@ TEST_F(BattleEnemyTest, TheLastEnemyDownWinsOnce) {
   EXPECT_EQ(std::count(again.begin(), again.end(), "perfect.wav"), 1) << "decided once";
   frames(2 * kTick);
   EXPECT_EQ(onField(b), 0) << "the tick finds nobody alive and stops";
+}
+
+// An open boss asks for two impact effects a hit; the hit lock holds until the longer of them has ended, so a
+// volley counts once.
+TEST_F(BattleEnemyTest, AnOpenBossTakesTheNextHitOnlyOnceBothImpactEffectsOfTheLastHaveEnded) {
+  writeShotArmature({{"npc_cannonsplash", 8}});  // 2001 outlasts 1001 (npc_washit, 2 frames)
+  director().settings().setInt("Help", 1);
+  GameStartScene& b = start(3);
+  director().scriptHook("defeated", 49);
+  frames(kBeginGame + kTick);
+  const auto found = std::find_if(b.enemies().begin(), b.enemies().end(), [](const auto& e) { return e->onField(); });
+  ASSERT_NE(found, b.enemies().end());
+  GameObjEnemy& boss = **found;
+  ASSERT_EQ(boss.kind(), 14);
+  for (int i = 0; i < 600 && boss.armoured() != 0; ++i) frames(1);
+  ASSERT_EQ(boss.armoured(), 0);
+
+  const int before = boss.hitPoints();
+  boss.HitedProcess();
+  ASSERT_EQ(b.hitEffects().size(), 2u);
+  const int afterHit = boss.hitPoints();
+  EXPECT_EQ(afterHit, before - b.hero()->heroKind());
+  int frame = 0;
+  for (; frame < 20 && b.hitEffects().size() == 2; ++frame) frames(1);
+  ASSERT_EQ(b.hitEffects().size(), 1u) << "the short effect ended";
+  EXPECT_EQ(boss.hitLock(), 1);
+  boss.HitedProcess();
+  EXPECT_EQ(boss.hitPoints(), afterHit) << "the same volley does not count again";
+  for (; frame < 20 && !b.hitEffects().empty(); ++frame) frames(1);
+  ASSERT_TRUE(b.hitEffects().empty());
+  EXPECT_EQ(boss.hitLock(), 0);
+}
+
+// The bar is for a boss and for any enemy the hero needs more than five hits for: mission 1's last enemy has
+// 20 hit points, five hits for hero 4, seven for hero 3.
+TEST_F(BattleEnemyTest, TheHealthBarShowsAnEnemyThatNeedsMoreThanFiveHitsWhileItIsOnTheField) {
+  struct Case {
+    int hero;
+    bool shown;
+  };
+  for (const Case& c : {Case{3, true}, Case{4, false}}) {
+    SCOPED_TRACE("hero " + std::to_string(c.hero));
+    restart();
+    director().settings().setString("heronumber", std::to_string(c.hero));
+    GameStartScene& b = battle(1);
+    director().scriptHook("defeated", 49);
+    eng::Node* bar = named("bossHealthBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible()) << "nobody on the field yet";
+    GameObjEnemy& last = *b.enemies().back();
+    for (int i = 0; i < 2 * kTick && last.onField() != 1; ++i) frames(1);
+    ASSERT_EQ(last.onField(), 1);
+    frames(1);
+    EXPECT_EQ(bar->isVisible(), c.shown);
+    nlohmann::json dumped;
+    b.dumpState(dumped);
+    EXPECT_EQ(dumped.contains("bossHealthBar"), c.shown);
+    if (c.shown) EXPECT_EQ(dumped["bossHealthBar"], (nlohmann::json{{"current", 20}, {"total", 20}}));
+  }
 }
 
 // The testing aid `hook defeated N`: the first N of the roster count as down, so the boss comes next.

@@ -149,6 +149,46 @@ TEST_F(BattleOutcomeTest, AfterTheWinNoTapMovesTheHeroOrPauses) {
   EXPECT_EQ(b.state().paused, 0);
 }
 
+// A penalty on the 50th kill ends that frame's update before the enemies-left refresh; a tap on pause in the
+// very next frame must still find the mission won, so no restart can throw the win away. Mission 1's hostage,
+// shot while it asks not to be, is the last of the fifty here.
+TEST_F(BattleOutcomeTest, APenaltyOnTheLastKillLeavesThePauseButtonShut) {
+  GameStartScene& b = battle(1, "1");
+  constexpr size_t kHostage = 44;
+  director().scriptHook("defeated", static_cast<int>(kHostage));
+  GameObjEnemy& hostage = *b.enemies()[kHostage];
+  ASSERT_EQ(hostage.kind(), 11);
+  auto shoot = [&](GameObjEnemy& enemy) {
+    enemy.setHitPoints(1);
+    b.PCAddBullet(1, 0, 0, 101, 0, 0);
+    b.heroShots().back()->setPosition(enemy.position() + eng::Vec2{0, 100});
+    frames(1);
+  };
+  auto othersLeft = [&] {
+    return std::any_of(b.enemies().begin() + kHostage + 1, b.enemies().end(), [](const auto& e) { return e->alive(); });
+  };
+  for (int i = 0; i < 3000 && (othersLeft() || !(hostage.onField() && hostage.exposed() && hostage.choice() == 0));
+       ++i) {
+    frames(1);
+    for (size_t k = kHostage + 1; k < b.enemies().size(); ++k) {
+      GameObjEnemy& e = *b.enemies()[k];
+      if (e.alive() && e.onField() && e.exposed()) shoot(e);
+    }
+  }
+  ASSERT_FALSE(othersLeft());
+  ASSERT_EQ(b.state().enemiesKilled, 49);
+  ASSERT_TRUE(hostage.onField() && hostage.exposed() && hostage.choice() == 0);
+  const int missesBefore = b.state().missTally;
+  shoot(hostage);
+  ASSERT_EQ(b.state().enemiesKilled, 50);
+  ASSERT_EQ(b.state().missTally, missesBefore - 1) << "the kill cost a penalty";
+  ASSERT_EQ(b.state().enemiesLeft, 1) << "the refresh comes a frame later";
+  const eng::Rect box = named("pauseButton")->boundingBox();
+  touch(TouchPhase::Began, box.x + box.width / 2, box.y + box.height / 2);
+  EXPECT_EQ(b.state().paused, 0);
+  EXPECT_FALSE(director().isPaused());
+}
+
 // Every way out: the overlay at once, the field gone, the hero's sounds released a second later and the new
 // scene a second after that.
 TEST_F(BattleOutcomeTest, EveryWayOutShowsTheOverlayAtOnceReleasesTheHeroAtOneSecondAndSwitchesAtTwo) {
@@ -239,20 +279,40 @@ TEST_F(BattleOutcomeTest, BackFromAWinLeadsToATitleThatShowsIt) {
   EXPECT_EQ(setting("heronumber"), "0") << "the title forgets the roster's choice";
 }
 
-// A hero standing on the battle layer itself keeps its place after the layout goes, but fires nothing more.
-TEST_F(BattleOutcomeTest, AHeroOnTheLayerFiresNothingOnceTheLayoutHasGone) {
-  GameStartScene& b = battle(5, "3");
-  ASSERT_EQ(b.hero()->parent(), static_cast<eng::Node*>(&b));
-  touch(TouchPhase::Began, 300, 500);
-  for (int i = 0; i < 20 && b.hero()->state() != 5; ++i) frames(1);
-  ASSERT_EQ(b.hero()->state(), 5);
-  tapNode(named("pauseButton"));
-  tapNode(named("pauseRestartButton"));
-  EXPECT_EQ(b.hero()->parent(), static_cast<eng::Node*>(&b)) << "until its release";
-  frames(30);
-  EXPECT_TRUE(b.heroShots().empty());
-  frames(30);
-  EXPECT_EQ(b.hero()->parent(), nullptr);
+// A hero standing on the battle layer itself stops where it stands once a leave begins, from every board: it
+// fires nothing more and its gun is not heard under the loading overlay.
+TEST_F(BattleOutcomeTest, AHeroOnTheLayerStopsFiringWhenTheLeaveBegins) {
+  struct Case {
+    const char* what;
+    int mission;
+    const char* heroNumber;
+    const char* button;
+    const char* gunfire;
+  };
+  const std::vector<Case> cases = {
+      {"mission 5, hero 3, pause restart", 5, "3", "pauseRestartButton", "pc03gunfire.wav"},
+      {"mission 6, hero 2, pause back", 6, "2", "pauseBackButton", "pc02gunfire.wav"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    GameStartScene& b = battle(c.mission, c.heroNumber);
+    ASSERT_EQ(b.hero()->parent(), static_cast<eng::Node*>(&b));
+    touch(TouchPhase::Began, 300, 500);
+    for (int i = 0; i < 20 && b.hero()->state() != 5; ++i) frames(1);
+    ASSERT_EQ(b.hero()->state(), 5);
+    frames(10);
+    const auto firing = takePlayed();
+    ASSERT_NE(std::find(firing.begin(), firing.end(), c.gunfire), firing.end()) << "it was firing";
+    tapNode(named("pauseButton"));
+    tapNode(named(c.button));
+    EXPECT_EQ(b.hero()->parent(), nullptr) << "stopped at once";
+    takePlayed();
+    frames(kHeroRelease);
+    const auto after = takePlayed();
+    EXPECT_EQ(std::count(after.begin(), after.end(), c.gunfire), 0) << "nothing heard under the overlay";
+    EXPECT_TRUE(b.heroShots().empty());
+  }
 }
 
 // After the sixth mission next leads to the closing board in the same scene, and only its back leads on.
@@ -362,8 +422,12 @@ TEST_F(BattleOutcomeTest, TheRosterSwapsAnUnlockedHeroInPlaceAndKeepsTheChoice) 
     if (k > 1) {
       EXPECT_EQ(named("heroLocked" + std::to_string(k))->isVisible(), !free);
     }
-    EXPECT_FALSE(named("heroChosenMarker" + std::to_string(k))->isVisible());
+    EXPECT_EQ(named("heroChosenMarker" + std::to_string(k))->isVisible(), k == 1) << "the hero now fighting";
   }
+  EXPECT_EQ(b.state().heroChosen, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+  tapNode(named("heroButton1"));
+  EXPECT_EQ(b.hero(), old.get()) << "choosing the hero now fighting does nothing";
+  EXPECT_EQ(setting("heronumber"), "0");
   tapNode(named("heroLocked4"));
   EXPECT_EQ(b.hero(), old.get()) << "a locked kind does not answer";
 

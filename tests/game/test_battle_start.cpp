@@ -50,7 +50,11 @@ TEST_F(BattleTest, TheStartUpChainRunsOnItsTimersWithTheFlagsOfEachStep) {
        {1, 1, 1, 1, 0, 1, 1, 0}},
       {"GameStart", 144, [](const GameStartScene& b) { return !b.spawnPoints().empty(); }, {1, 1, 1, 1, 0, 1, 1, 0}},
       {"HelpAsk", 150, [](const GameStartScene& b) { return b.state().touchLocked == 0; }, {0, 1, 1, 1, 0, 1, 1, 0}},
-      {"GameContact", 162, [](const GameStartScene& b) { return b.childByName("statusBanner") != nullptr; },
+      {"GameContact", 162,
+       [](const GameStartScene& b) {
+         const eng::Node* banner = b.childByName("statusBanner");
+         return banner && banner->currentMovementName() == "contact";
+       },
        {0, 1, 1, 1, 0, 1, 1, 0}},
       {"BeginGame", 222, [](const GameStartScene& b) { return b.state().battleStarted == 1; },
        {0, 0, 1, 1, 1, 1, 1, 0}},
@@ -199,6 +203,30 @@ TEST_F(BattleTest, AnsweringNoGoesStraightOnToTheBattle) {
   frames(5 + 6 + 60);
   EXPECT_EQ(named("helpAskBoard"), nullptr);
   EXPECT_EQ(battle.state().battleStarted, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// With the help seen, the brief stays up from the level load until the contact banner takes its place.
+TEST_F(BattleTest, TheBriefStaysUpUntilTheContactBannerTakesItsPlace) {
+  director().settings().setInt("Help", 1);
+  start(2);
+  int frame = 0;
+  for (; frame < 60 && !(named("startBoard") && named("startBoard")->isVisible()); ++frame) frames(1);
+  ASSERT_TRUE(named("startBoard")->isVisible());
+  const int shown = frame;
+  for (; frame < 600 && named("startBoard"); ++frame) {
+    EXPECT_TRUE(named("startBoard")->isVisible());
+    EXPECT_TRUE(named("bonusBanner")->isVisible());
+    EXPECT_EQ(named("statusBanner")->currentMovementName(), "mission02");
+    frames(1);
+  }
+  ASSERT_EQ(named("startBoard"), nullptr);
+  EXPECT_EQ(named("bonusBanner"), nullptr);
+  EXPECT_GE(frame - shown, 120) << "two seconds at least";
+  EXPECT_EQ(named("statusBanner")->currentMovementName(), "contact") << "the contact banner took its place";
 }
 
 }  // namespace

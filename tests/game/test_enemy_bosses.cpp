@@ -217,6 +217,9 @@ TEST_F(EnemyTest, AnArmouredBossShrugsOffAHitAndAnOpenOneIsHurtStaysExposedAndFi
     EXPECT_EQ(movementOf(*enemy), c.afterOpenStep);
     enemy->ResumeAction();
     enemy->HitedProcess();
+    EXPECT_EQ(enemy->hitPoints(), 1) << "one of its two effects ended: still locked";
+    enemy->ResumeAction();
+    enemy->HitedProcess();
     EXPECT_EQ(movementOf(*enemy), "boss0" + std::to_string(c.kind - 12) + "_dead");
     frames(kMoveFrames);
     EXPECT_EQ(enemy->parent(), nullptr);

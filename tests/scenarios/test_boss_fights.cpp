@@ -37,7 +37,6 @@ TEST(BossFights, TheBotBeatsEachBossAndEachMissionIsWonAndStored) {
     const int mission = d["missionIndex"].get<int>() + 1;
     Fight& f = fights[mission];
     if (f.won) continue;
-    f.won = d["enemiesLeft"] == 0 && d["missionLive"] == 0;
     f.heroFell = f.heroFell || d["heroHealth"].get<float>() <= 0;
     for (const json& e : d["enemies"]) {
       if (e["kind"] != 11 + mission) {
@@ -49,6 +48,9 @@ TEST(BossFights, TheBotBeatsEachBossAndEachMissionIsWonAndStored) {
       f.lowest = e["hitPoints"];
       f.bossDown = f.bossDown || e["alive"] == 0;
     }
+    // The next button leaves the old battle with the next mission's number and its roster emptied: only a
+    // battle whose boss was seen down counts as won.
+    f.won = f.bossDown && d["enemiesLeft"] == 0 && d["missionLive"] == 0;
   }
   const json& stored = run.settingsAfter;
   for (int mission = 2; mission <= 6; ++mission) {

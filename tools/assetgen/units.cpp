@@ -14,6 +14,7 @@ std::span<const Unit> units() {
         list.push_back({"ui_gamepoint", writeGamePoint});
         list.push_back({"ui_game", writeGame});
         list.push_back({"pics", writePictures});
+        list.push_back({"boss_bar", writeBossBarPictures});
         list.push_back({"sound", writeSounds});
         list.push_back({"levels", writeLevels});
         for (int kind = 1; kind <= 12; ++kind)
