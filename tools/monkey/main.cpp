@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
   SandbagApp app;
   app.didFinishLaunching();
-  Monkey monkey(director, app, uint32_t(seed), renderer.get(), int(drawEvery));
+  Monkey monkey(director, app, uint32_t(seed), fresh, renderer.get(), int(drawEvery));
   const auto started = std::chrono::steady_clock::now();
   long done = 0;
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
@@ -105,9 +105,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sandbag_monkey: seed %ld, %s\n", seed, monkey.failure().c_str());
     return 1;
   }
-  std::printf("sandbag_monkey: seed %ld: %ld events, %ld frames (%.0f s of play) in %.1f s; %ld title and %ld battle "
-              "scenes (%ld frames, %ld paused, %ld fighting), %ld wins (most enemies down: %ld), %ld losses; no invariant broke\n",
-              seed, done, monkey.frames(), double(monkey.frames()) / 60, seconds, monkey.titles, monkey.battles,
-              monkey.battleFrames, monkey.pausedFrames, monkey.fightFrames, monkey.wins, monkey.mostKilled, monkey.losses);
+  std::printf("sandbag_monkey: seed %ld: %ld events, %ld frames (%.0f s of play) in %.1f s; no invariant broke\n%s",
+              seed, done, monkey.frames(), double(monkey.frames()) / 60, seconds, monkey.report().c_str());
   return 0;
 }
