@@ -9,6 +9,7 @@
 #include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ bool Monkey::frame() {
     return false;
   }
   tally_.afterFrame(director_, bot_ != nullptr);
+  mostPictureBytes_ = std::max(mostPictureBytes_, director_.textures().decodedBytes());
   return true;
 }
 
@@ -238,5 +240,6 @@ std::string Monkey::report() const {
     out += std::string(k ? "," : "") + " " + std::string(starts::name(starts::Kind(k))) + " " +
            std::to_string(startsReached_[size_t(k)]) + " of " + std::to_string(startsTaken_[size_t(k)]);
   return out + "\n  bot stretches " + std::to_string(botStretches_) + " (gave up " + std::to_string(botGaveUp_) +
-         "); frames drawn " + std::to_string(framesDrawn_) + "\n";
+         "); frames drawn " + std::to_string(framesDrawn_) +
+         "; decoded pictures held at once, at most " + std::to_string(mostPictureBytes_ >> 20) + " MB\n";
 }

@@ -65,6 +65,7 @@ private:
   size_t nextStart_;
   std::array<long, starts::kKinds> startsTaken_{}, startsReached_{};
   long botStretches_ = 0, botGaveUp_ = 0, framesDrawn_ = 0;
+  size_t mostPictureBytes_ = 0;  // decoded pictures held at once, at most
   std::vector<const eng::Node*> candidates_;
   long frames_ = 0;
   long event_ = 0;
