@@ -58,6 +58,10 @@ TEST(TextureCache, AFileThatCannotBeHadGivesNothingAndOneMessageWithTheReason) {
        "does not decode: "},
       {dir.write("tall.bmp", bmp + littleEndian32(2) + littleEndian32(-9000) + std::string(100, '\0')),
        "2 x 9000 pixels, more than 8192"},
+      // A sound header, then a text chunk that claims 1.7 GB: refused from its length, before libpng sets it aside.
+      {dir.write("claims.png", png + bigEndian32(5) + bigEndian32(3) + std::string("\x02\x03\0\0\0\x26\x58\x2d\x6b", 9) +
+                                   bigEndian32(0x695d0060) + "tEXt" + std::string(12, 'x')),
+       "does not decode: a chunk runs past the end of the file"},
       {"", "No such file or directory"},
   };
   for (const Case& c : cases) {
