@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kTopBand = 70;  // where the pause button sits
-constexpr int kShortestStretch = 20, kLongestStretch = 60;  // random events between two starts
 constexpr long kDriveFrames = 5 * 60 * 60;  // five minutes of play
 
 // Every visible node with an area, in the running scene, for a tap where a player sees something.
@@ -30,13 +29,14 @@ const GameStartScene* battleOf(eng::Director& director) {
 
 }  // namespace
 
-Monkey::Monkey(eng::Director& director, SandbagApp& app, uint32_t seed, bool fresh, eng::Renderer* renderer,
-               int drawEvery)
-    : director_(director), app_(app), random_(seed ^ 0x6d6f6e6bu), fresh_(fresh), renderer_(renderer),
-      drawEvery_(drawEvery), nextStart_(seed % starts::kAll.size()) {
+Monkey::Monkey(eng::Director& director, SandbagApp& app, const Options& options)
+    : director_(director), app_(app), random_(options.seed ^ 0x6d6f6e6bu), options_(options),
+      firstStart_(options.seed) {
   candidates_.reserve(512);
-  stretchLeft_ = between(kShortestStretch, kLongestStretch);
+  stretchLeft_ = stretchLength();
 }
+
+int Monkey::stretchLength() { return between(options_.stretch / 2, options_.stretch * 3 / 2); }
 
 int Monkey::between(int low, int high) { return low + int(random_.next() % uint32_t(high - low + 1)); }
 
@@ -58,7 +58,7 @@ eng::Vec2 Monkey::onSomeNode() {
 bool Monkey::frame() {
   if (bot_) bot_->beforeFrame();
   ++frames_;
-  const bool draw = renderer_ && drawEvery_ > 0 && frames_ % drawEvery_ == 0;
+  const bool draw = options_.renderer && options_.drawEvery > 0 && frames_ % options_.drawEvery == 0;
   framesDrawn_ += draw;
   director_.stepFrame(draw);
   std::string broken = watch_.afterFrame(director_);
@@ -105,8 +105,8 @@ bool Monkey::hunt() {
 bool Monkey::event(long number) {
   event_ = number;
   if (--stretchLeft_ >= 0) return randomEvent();
-  stretchLeft_ = between(kShortestStretch, kLongestStretch);
-  return fresh_ ? playByBot() : takeStart(starts::kAll[nextStart_++ % starts::kAll.size()]);
+  stretchLeft_ = stretchLength();
+  return options_.fresh ? playByBot() : takeStart(starts::nth(startsMade_++, firstStart_));
 }
 
 bool Monkey::takeStart(const starts::Start& start) {
@@ -123,7 +123,7 @@ bool Monkey::takeStart(const starts::Start& start) {
   Autoplayer bot(director_, false);
   bot_ = &bot;
   // The game-over board: once the fight is on, the bot hands over and the hero is sent out of cover again and
-  // again (a touch on the field lifted in the top band, which takes no cover), firing nowhere, until it falls.
+  // again (a touch on the field lifted in the top band, which takes no cover) until it falls.
   const float x = float(between(40, 600));
   bool fine = true;
   for (long f = 0; fine && f < kDriveFrames; ++f) {

@@ -27,8 +27,14 @@ class SandbagApp;
 // frame, the bot's too, the invariants are checked.
 class Monkey {
 public:
-  // `fresh`: the game is a new install, and the bot's wins open the missions.
-  Monkey(eng::Director& director, SandbagApp& app, uint32_t seed, bool fresh, eng::Renderer* renderer, int drawEvery);
+  struct Options {
+    uint32_t seed = 1;
+    bool fresh = false;              // the game is a new install, and the bot's wins open the missions
+    int stretch = 40;                // random events in a stretch, on average (half to one and a half times)
+    eng::Renderer* renderer = nullptr;
+    int drawEvery = 0;               // with a renderer: every Nth frame is drawn
+  };
+  Monkey(eng::Director& director, SandbagApp& app, const Options& options);
 
   // Runs one event and the frames it takes; false (and failure() says why) once an invariant broke.
   bool event(long number);
@@ -48,6 +54,7 @@ private:
   bool wait(int frames);
   bool touch(eng::TouchPhase phase, int id, eng::Vec2 at, int framesAfter);
   int between(int low, int high);  // inclusive
+  int stretchLength();
   eng::Vec2 anywhere();
   eng::Vec2 onSomeNode();
   bool hunt();
@@ -55,14 +62,13 @@ private:
   eng::Director& director_;
   SandbagApp& app_;
   eng::Random random_;
-  const bool fresh_;
-  eng::Renderer* renderer_;
-  int drawEvery_;
+  const Options options_;
   invariants::SceneWatch watch_;
   Tally tally_;
   Autoplayer* bot_ = nullptr;  // at the controls before each frame while set
   long stretchLeft_ = 0;       // random events before the next stretch begins
-  size_t nextStart_;
+  const long firstStart_;  // where the run enters the round of starts
+  long startsMade_ = 0;
   std::array<long, starts::kKinds> startsTaken_{}, startsReached_{};
   long botStretches_ = 0, botGaveUp_ = 0, framesDrawn_ = 0;
   size_t mostPictureBytes_ = 0;  // decoded pictures held at once, at most

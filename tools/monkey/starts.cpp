@@ -15,6 +15,18 @@ std::string_view name(Kind kind) {
   return "?";
 }
 
+Start nth(long n, long first) {
+  const long i = n + first;
+  const long round = i / kKinds;  // how many of this kind came before
+  switch (Kind(i % kKinds)) {
+    case Kind::Boss: return {Kind::Boss, int(2 + round % 5)};
+    case Kind::SuccessBoard: return {Kind::SuccessBoard, int(1 + round % 6)};
+    case Kind::GameOverBoard: return {Kind::GameOverBoard, int(1 + round % 6)};
+    case Kind::ClosingBoard: break;
+  }
+  return {Kind::ClosingBoard, 6};
+}
+
 bool countedDown(Kind kind) { return kind != Kind::GameOverBoard; }
 
 bool reached(const Start& start, const eng::Scene& scene, const GameStartScene& battle) {
