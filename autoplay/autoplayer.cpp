@@ -39,8 +39,9 @@ bool Autoplayer::beforeFrame() {
   }
   eng::Scene* scene = director_.runningScene();
   if (!scene) return true;
-  if (scene != scene_.get()) {
+  if (scene != scene_ || scene->assetPeriod() != scenePeriod_) {
     scene_ = scene;
+    scenePeriod_ = scene->assetPeriod();
     sinceProgress_ = 0;
     looking_ = {};
     decided_ = false;

@@ -4,7 +4,6 @@
 
 #include "autoplay/battle_brain.h"
 #include "engine/core/geometry.h"
-#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/run/frame_feed.h"
 
@@ -50,7 +49,10 @@ private:
   eng::Director& director_;
   BattleBrain brain_;
   const bool endWhenPlayed_;
-  eng::Ref<eng::Scene> scene_;  // the scene looked at last frame, held so a new one never shares its address
+  // The scene looked at last frame, known by its asset period too, so that a new one at the same address is
+  // seen as new; never held, or a replaced scene (and its pictures) would outlive the switch.
+  const eng::Scene* scene_ = nullptr;
+  long scenePeriod_ = -1;
   bool down_ = false;
   bool tapping_ = false;         // the finger is down for a button: it lifts next frame
   eng::Vec2 at_;

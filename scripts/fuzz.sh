@@ -8,11 +8,12 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(armature layout settings script)
+[ ${#targets[@]} -gt 0 ] || targets=(armature layout settings script png)
 
-declare -A dict=([armature]=armature.dict [layout]=json.dict [settings]=json.dict [script]=script.dict)
+declare -A dict=([armature]=armature.dict [layout]=json.dict [settings]=json.dict [script]=script.dict
+  [png]=png.dict)
 declare -A source=([armature]=engine/anim/armature_data.cpp [layout]=engine/io/layout_data.cpp
-  [settings]=engine/io/settings_store.cpp [script]=engine/run/script.cpp)
+  [settings]=engine/io/settings_store.cpp [script]=engine/run/script.cpp [png]=engine/render/png_reader.cpp)
 
 bash scripts/setup.sh
 cmake --preset fuzz >/dev/null

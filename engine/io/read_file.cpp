@@ -1,5 +1,6 @@
 #include "engine/io/read_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,8 +18,11 @@ const char* fileKind(unsigned mode) {
   return "not a regular file";
 }
 
-ReadProblem readRegularFile(const std::string& path, size_t maxBytes, std::string& text, std::string& reason,
-                            bool followLinks) {
+namespace {
+
+// The whole file when it holds at most maxBytes (else TooLarge), or with `head` only its first maxBytes.
+ReadProblem readFile(const std::string& path, size_t maxBytes, bool head, std::string& text, std::string& reason,
+                     bool followLinks) {
   auto failed = [&](ReadProblem problem, std::string why) {
     reason = std::move(why);
     return problem;
@@ -40,11 +44,11 @@ ReadProblem readRegularFile(const std::string& path, size_t maxBytes, std::strin
   } closer{fd};
   if (::fstat(fd, &st) != 0) return errnoProblem();
   if (!S_ISREG(st.st_mode)) return failed(ReadProblem::NotRegular, std::string("is ") + fileKind(st.st_mode));
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+  if (!head && static_cast<unsigned long long>(st.st_size) > maxBytes)
     return failed(ReadProblem::TooLarge, std::to_string(st.st_size) + " bytes, more than the " +
                                              std::to_string(maxBytes) + " this file may hold");
 
-  text.resize(static_cast<size_t>(st.st_size));
+  text.resize(std::min(static_cast<size_t>(st.st_size), maxBytes));
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = ::read(fd, text.data() + done, text.size() - done);
@@ -55,6 +59,17 @@ ReadProblem readRegularFile(const std::string& path, size_t maxBytes, std::strin
   }
   text.resize(done);
   return ReadProblem::None;
+}
+
+}  // namespace
+
+ReadProblem readRegularFile(const std::string& path, size_t maxBytes, std::string& text, std::string& reason,
+                            bool followLinks) {
+  return readFile(path, maxBytes, false, text, reason, followLinks);
+}
+
+ReadProblem readFileHead(const std::string& path, size_t count, std::string& text, std::string& reason) {
+  return readFile(path, count, true, text, reason, true);
 }
 
 }  // namespace eng

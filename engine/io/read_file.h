@@ -13,6 +13,10 @@ enum class ReadProblem { None, Missing, NotRegular, TooLarge, Unreadable };
 ReadProblem readRegularFile(const std::string& path, size_t maxBytes, std::string& text, std::string& reason,
                             bool followLinks = true);
 
+// The first `count` bytes of a regular file (fewer when it is shorter), whatever its size, under the same
+// rules as readRegularFile (links followed).
+ReadProblem readFileHead(const std::string& path, size_t count, std::string& text, std::string& reason);
+
 // "a folder", "a device", "a FIFO", "a socket", "a symlink" or "not a regular file", for a stat mode.
 const char* fileKind(unsigned mode);
 

@@ -22,6 +22,13 @@ int32_t littleEndian32(std::string_view b, size_t at) {
   return static_cast<int32_t>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
 }
 
+// "3 MB", "12 KB", "400 bytes": whole units, rounded down.
+std::string byteAmount(size_t bytes) {
+  if (bytes >= (size_t{1} << 20)) return std::to_string(bytes >> 20) + " MB";
+  if (bytes >= 1024) return std::to_string(bytes >> 10) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
 bool isPng(std::string_view b) { return b.substr(0, 8) == "\x89PNG\r\n\x1a\n"; }
 bool isBmp(std::string_view b) { return b.substr(0, 2) == "BM"; }
 
@@ -45,9 +52,20 @@ bool pictureSize(std::string_view bytes, int& width, int& height) {
   return false;
 }
 
-SDL_Surface* decodePictureFile(const std::string& path, std::string& reason) {
-  std::string bytes;
-  if (readRegularFile(path, kMaxPictureBytes, bytes, reason) != ReadProblem::None) return nullptr;
+std::string roomProblem(int width, int height, size_t room) {
+  if (pictureBytes(width, height) <= room) return {};
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels, " +
+         byteAmount(pictureBytes(width, height)) + " decoded, more than the " + byteAmount(room) +
+         " left of the budget for pictures held at once";
+}
+
+bool pictureFileSize(const std::string& path, int& width, int& height) {
+  constexpr size_t kHead = 32;  // both headers' sizes lie within it
+  std::string head, reason;
+  return readFileHead(path, kHead, head, reason) == ReadProblem::None && pictureSize(head, width, height);
+}
+
+SDL_Surface* decodePicture(std::string_view bytes, std::string& reason, size_t room) {
   int width = 0, height = 0;
   if (!pictureSize(bytes, width, height)) {
     reason = "not a PNG or BMP picture";
@@ -62,12 +80,22 @@ SDL_Surface* decodePictureFile(const std::string& path, std::string& reason) {
              std::to_string(kMaxPictureSide) + " on a side";
     return nullptr;
   }
+  if (std::string problem = roomProblem(width, height, room); !problem.empty()) {
+    reason = std::move(problem);
+    return nullptr;
+  }
   if (isPng(bytes)) return decodePng(bytes, reason);
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   // SDL's own BMP reader says nothing on stderr, so pictures can decode on several threads at once.
   SDL_Surface* surface = in ? SDL_LoadBMP_RW(in, 1) : nullptr;
   if (!surface) reason = std::string("does not decode: ") + SDL_GetError();
   return surface;
+}
+
+SDL_Surface* decodePictureFile(const std::string& path, std::string& reason, size_t room) {
+  std::string bytes;
+  if (readRegularFile(path, kMaxPictureBytes, bytes, reason) != ReadProblem::None) return nullptr;
+  return decodePicture(bytes, reason, room);
 }
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,11 +13,25 @@ namespace eng {
 inline constexpr int kMaxPictureSide = 8192;
 inline constexpr size_t kMaxPictureBytes = 64u << 20;
 
+// The pictures held decoded at once, four bytes a pixel as the renderers take them, stay within this, as each
+// one stays within the side limit: a tree past it has its further pictures refused. The game's own largest
+// set, a battle with its boards, takes about 50 MB.
+inline constexpr size_t kPictureBudgetBytes = 256u << 20;
+
+constexpr size_t pictureBytes(int width, int height) { return size_t(width) * size_t(height) * 4; }
+// Empty when a picture of this size fits in `room` bytes decoded, else the reason it is refused.
+std::string roomProblem(int width, int height, size_t room);
+
 // Width and height from a PNG or BMP header; false when the bytes are neither.
 bool pictureSize(std::string_view bytes, int& width, int& height);
+// The same from the head of a file, read alone; false when it can't be read or is neither.
+bool pictureFileSize(const std::string& path, int& width, int& height);
 
-// Reads and decodes a PNG or BMP file; nullptr and the reason in a few words ("No such file or directory",
-// "is a folder", "10000 x 20 pixels, more than 8192 on a side") when it can't.
-SDL_Surface* decodePictureFile(const std::string& path, std::string& reason);
+// Decodes PNG or BMP bytes; nullptr and the reason in a few words ("not a PNG or BMP picture", "10000 x 20
+// pixels, more than 8192 on a side") when they are neither, empty, too large or would take more than `room`
+// bytes decoded, or do not decode.
+SDL_Surface* decodePicture(std::string_view bytes, std::string& reason, size_t room = SIZE_MAX);
+// The same for a file, with the reason it can't be read ("No such file or directory", "is a folder").
+SDL_Surface* decodePictureFile(const std::string& path, std::string& reason, size_t room = SIZE_MAX);
 
 }  // namespace eng

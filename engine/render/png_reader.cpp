@@ -1,5 +1,6 @@
 #include "engine/render/png_reader.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -54,6 +55,10 @@ SDL_Surface* decode(Source& source, Failure& failure) {
   // Every chunk's checksum already guards the compressed bytes; zlib's second sum over every decoded byte
   // cost a tenth of the decoding.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // A fuzzer's changes would all end at a chunk's checksum.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
   png_read_info(png, info);
   const bool opaque =
       !(png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS);
@@ -83,9 +88,28 @@ SDL_Surface* decode(Source& source, Failure& failure) {
   return surface;
 }
 
+// Every chunk up to the end one lies within the bytes. libpng sets aside what a chunk's length claims before it
+// reads the chunk: a 56-byte file asked for 1.7 GB.
+bool chunksFit(std::string_view bytes) {
+  constexpr size_t kSignature = 8, kFrame = 12;  // a chunk's length, type and checksum
+  for (size_t at = kSignature; at < bytes.size();) {
+    if (bytes.size() - at < kFrame) return false;
+    auto byte = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + k])); };
+    const uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    if (length > bytes.size() - at - kFrame) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += kFrame + length;
+  }
+  return true;
+}
+
 }  // namespace
 
 SDL_Surface* decodePng(std::string_view bytes, std::string& reason) {
+  if (!chunksFit(bytes)) {
+    reason = "does not decode: a chunk runs past the end of the file";
+    return nullptr;
+  }
   Source source{bytes.data(), bytes.size(), 0};
   Failure failure{};
   SDL_Surface* surface = decode(source, failure);

@@ -90,26 +90,47 @@ Ref<Texture> TextureCache::load(const std::string& fullPath) {
   if (auto it = waiting_.find(fullPath); it != waiting_.end()) {
     Decoded decoded = std::move(it->second);
     waiting_.erase(it);
+    waitingBytes_ -= decoded.bytes;
+    // Decoded ahead, it is held only where loading it now would hold it.
+    if (decoded.bytes > room()) {
+      const bool kept = decoded.surface != nullptr;
+      const int width = kept ? decoded.surface->w : decoded.width, height = kept ? decoded.surface->h : decoded.height;
+      decoded.reason = roomProblem(width, height, room());
+      decoded.surface.reset();
+      decoded.width = 0;
+    }
     if (decoded.width > 0) {
       Ref<Texture> texture = make<Texture>(fullPath, decoded.width, decoded.height, decoded.opaque);
-      textures_[fullPath] = Held{texture, period_};
+      textures_[fullPath] = Held{texture, period_, decoded.bytes};
+      heldBytes_ += decoded.bytes;
       return texture;
     }
     return store(fullPath, decoded.surface.release(), std::move(decoded.reason));
   }
   std::string reason;
-  SDL_Surface* surface = decodePictureFile(fullPath, reason);
+  SDL_Surface* surface = decodePictureFile(fullPath, reason, room());
   return store(fullPath, surface, std::move(reason));
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   std::vector<std::string> todo;
+  std::vector<size_t> rooms;  // each picture's share of the budget, by its header
+  size_t reserved = heldBytes_ + waitingBytes_;
   for (const std::string& path : fullPaths) {
     if (auto it = textures_.find(path); it != textures_.end()) it->second.asked = period_;
     if (auto it = waiting_.find(path); it != waiting_.end()) it->second.asked = period_;
-    if (!textures_.count(path) && !failed_.count(path) && !waiting_.count(path) &&
-        std::find(todo.begin(), todo.end(), path) == todo.end())
-      todo.push_back(path);
+    if (textures_.count(path) || failed_.count(path) || waiting_.count(path) ||
+        std::find(todo.begin(), todo.end(), path) != todo.end())
+      continue;
+    // Only what fits the budget with everything held and waiting decodes ahead; load() decides on the rest in
+    // the order of the loads, and says what is wrong with a header that is not sound.
+    int width = 0, height = 0;
+    if (!pictureFileSize(path, width, height) || width > kMaxPictureSide || height > kMaxPictureSide) continue;
+    const size_t bytes = pictureBytes(width, height);
+    if (bytes > budget_ || reserved > budget_ - bytes) continue;
+    reserved += bytes;
+    todo.push_back(path);
+    rooms.push_back(bytes);
   }
   std::vector<Decoded> results(todo.size());
   std::atomic<size_t> next{0};
@@ -118,7 +139,8 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   auto work = [&, keep = keepsPixels_] {
     for (size_t i; (i = next++) < todo.size();) {
       Decoded& d = results[i];
-      SDL_Surface* surface = decodePictureFile(todo[i], d.reason);
+      SDL_Surface* surface = decodePictureFile(todo[i], d.reason, rooms[i]);
+      if (surface) d.bytes = pictureBytes(surface->w, surface->h);
       if (surface && !keep) {
         d.opaque = isOpaque(surface);
         surface = toPixelFormat(surface);
@@ -141,15 +163,22 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   for (std::thread& t : helpers) t.join();
   for (size_t i = 0; i < todo.size(); ++i) {
     results[i].asked = period_;
+    waitingBytes_ += results[i].bytes;
     waiting_.emplace(std::move(todo[i]), std::move(results[i]));
   }
 }
 
 void TextureCache::dropUnused(long period) {
-  std::erase_if(textures_, [period](const auto& kv) {
-    return kv.second.asked < period && kv.second.texture->referenceCount() == 1;
+  std::erase_if(textures_, [&](const auto& kv) {
+    const bool unused = kv.second.asked < period && kv.second.texture->referenceCount() == 1;
+    if (unused) heldBytes_ -= kv.second.bytes;
+    return unused;
   });
-  std::erase_if(waiting_, [period](const auto& kv) { return kv.second.asked < period; });
+  std::erase_if(waiting_, [&](const auto& kv) {
+    const bool unused = kv.second.asked < period;
+    if (unused) waitingBytes_ -= kv.second.bytes;
+    return unused;
+  });
 }
 
 Ref<Texture> TextureCache::store(const std::string& fullPath, SDL_Surface* surface, std::string reason) {
@@ -164,7 +193,9 @@ Ref<Texture> TextureCache::store(const std::string& fullPath, SDL_Surface* surfa
     return nullptr;
   }
   if (!keepsPixels_) texture->releasePixels();
-  textures_[fullPath] = Held{texture, period_};
+  const size_t bytes = pictureBytes(texture->width(), texture->height());
+  heldBytes_ += bytes;
+  textures_[fullPath] = Held{texture, period_, bytes};
   return texture;
 }
 

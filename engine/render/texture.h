@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/io/asset_faults.h"
+#include "engine/render/picture_file.h"
 
 struct SDL_Surface;
 
@@ -61,6 +62,7 @@ public:
     textures_.clear();
     failed_.clear();
     waiting_.clear();
+    heldBytes_ = waitingBytes_ = 0;
   }
   size_t size() const { return textures_.size(); }
   // What is loaded or prefetched from now on is marked as asked for in this period.
@@ -73,6 +75,12 @@ public:
   void setKeepsPixels(bool on) { keepsPixels_ = on; }
   // Where faults go; without, they are only said.
   void setFaults(AssetFaults* faults) { faults_ = faults; }
+  // The pictures held take at most this many bytes decoded (kPictureBudgetBytes unless set), whether their
+  // pixels are kept or not: a load past it is refused before decoding, as an asset fault, and stays refused.
+  // Pictures decoded ahead count too, so that held and waiting together stay within it.
+  void setBudget(size_t bytes) { budget_ = bytes; }
+  // Held and waiting, decoded.
+  size_t decodedBytes() const { return heldBytes_ + waitingBytes_; }
 
 private:
   struct Decoded {
@@ -82,12 +90,16 @@ private:
     // Checked and let go at once when pixels are not kept (no surface then).
     int width = 0, height = 0;
     bool opaque = false;
+    size_t bytes = 0;  // counted against the budget
   };
   struct Held {
     Ref<Texture> texture;
     long asked = 0;
+    size_t bytes = 0;
   };
   Ref<Texture> store(const std::string& fullPath, SDL_Surface* surface, std::string reason);
+  // What a load may still take.
+  size_t room() const { return budget_ > heldBytes_ ? budget_ - heldBytes_ : 0; }
 
   std::map<std::string, Decoded, std::less<>> waiting_;  // prefetched, not loaded yet
   std::map<std::string, Held, std::less<>> textures_;
@@ -95,6 +107,8 @@ private:
   AssetFaults* faults_ = nullptr;
   long period_ = 0;
   bool keepsPixels_ = true;
+  size_t budget_ = kPictureBudgetBytes;
+  size_t heldBytes_ = 0, waitingBytes_ = 0;
 };
 
 }  // namespace eng

@@ -58,6 +58,10 @@ TEST(TextureCache, AFileThatCannotBeHadGivesNothingAndOneMessageWithTheReason) {
        "does not decode: "},
       {dir.write("tall.bmp", bmp + littleEndian32(2) + littleEndian32(-9000) + std::string(100, '\0')),
        "2 x 9000 pixels, more than 8192"},
+      // A sound header, then a text chunk that claims 1.7 GB: refused from its length, before libpng sets it aside.
+      {dir.write("claims.png", png + bigEndian32(5) + bigEndian32(3) + std::string("\x02\x03\0\0\0\x26\x58\x2d\x6b", 9) +
+                                   bigEndian32(0x695d0060) + "tEXt" + std::string(12, 'x')),
+       "does not decode: a chunk runs past the end of the file"},
       {"", "No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -162,6 +166,90 @@ TEST(TextureCache, PrefetchedPicturesLoadAsPicturesLoadedOneByOne) {
     EXPECT_EQ(0, std::memcmp(b->surface()->pixels, a->surface()->pixels, a->surface()->pitch * a->height())) << f;
   }
   EXPECT_EQ(oneByOne.count(), 2) << said;
+}
+
+// The pictures held together stay within the budget (lowered here to a few hundred bytes, four a pixel): a
+// load past it is refused with one message and stays refused, one that still fits is held; decoded ahead in
+// another order, the loads decide as loading alone would. Pixels kept or not, the count is the same.
+TEST(TextureCache, PicturesPastTheBudgetAreRefusedAsLoadingAloneWould) {
+  struct Case {
+    const char* name;
+    size_t budget;
+    std::vector<std::pair<int, int>> sizes;  // loaded in this order
+    std::vector<bool> held;
+    size_t bytes;  // held at the end
+  };
+  const Case cases[] = {
+      {"within it", 2000, {{10, 10}, {10, 10}, {20, 10}}, {true, true, true}, 1600},
+      {"up to it exactly", 1200, {{10, 10}, {20, 10}}, {true, true}, 1200},
+      {"one past it, then one that fits", 1000, {{20, 10}, {10, 10}, {5, 10}}, {true, false, true}, 1000},
+      {"one larger than all of it", 300, {{10, 10}}, {false}, 0},
+  };
+  for (const Case& c : cases) {
+    for (bool ahead : {false, true}) {
+      for (bool keep : {true, false}) {
+        SCOPED_TRACE(std::string(c.name) + (ahead ? ", decoded ahead backwards" : "") + (keep ? "" : ", pixels let go"));
+        TempFolder dir;
+        std::vector<std::string> files;
+        for (const auto& [w, h] : c.sizes) {
+          files.push_back(dir.file(std::to_string(files.size()) + ".png"));
+          writeSolidPng(files.back(), w, h, kRed);
+        }
+        eng::AssetFaults faults;
+        eng::TextureCache cache;
+        cache.setFaults(&faults);
+        cache.setBudget(c.budget);
+        cache.setKeepsPixels(keep);
+        if (ahead) cache.prefetch({files.rbegin(), files.rend()});
+        ::testing::internal::CaptureStderr();
+        std::vector<bool> held;
+        for (const std::string& f : files) held.push_back(bool(cache.load(f)));
+        for (const std::string& f : files) cache.load(f);  // asked again: nothing new is said
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(cache.decodedBytes(), c.bytes);
+        EXPECT_EQ(size_t(faults.count()), size_t(std::count(c.held.begin(), c.held.end(), false))) << said;
+      }
+    }
+  }
+}
+
+TEST(TextureCache, ARefusedPictureSaysItsSizeAndTheRoomLeft) {
+  TempFolder dir;
+  const std::string first = dir.file("first.png"), second = dir.file("second.png");
+  writeSolidPng(first, 20, 10, kRed);
+  writeSolidPng(second, 10, 10, kBlue);
+  eng::AssetFaults faults;
+  eng::TextureCache cache;
+  cache.setFaults(&faults);
+  cache.setBudget(1000);
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(cache.load(first));
+  EXPECT_FALSE(cache.load(second));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(faults.messages(), (std::vector<std::string>{"cannot load picture " + second +
+                                                         ": 10 x 10 pixels, 400 bytes decoded, more than the 200 "
+                                                         "bytes left of the budget for pictures held at once"}));
+  EXPECT_NE(said.find("asset error: cannot load picture " + second), std::string::npos) << said;
+}
+
+// Pictures let go give their room back: a scene's set counts, not every picture the run has seen.
+TEST(TextureCache, PicturesLetGoGiveTheirRoomBack) {
+  TempFolder dir;
+  const std::string first = dir.file("first.png"), second = dir.file("second.png");
+  writeSolidPng(first, 20, 10, kRed);
+  writeSolidPng(second, 20, 10, kBlue);
+  eng::TextureCache cache;
+  cache.setBudget(800);
+  cache.setPeriod(1);
+  ASSERT_TRUE(cache.load(first));
+  cache.setPeriod(2);
+  cache.prefetch({second});
+  EXPECT_EQ(cache.decodedBytes(), 800u) << "no room to decode the second ahead";
+  cache.dropUnused(2);
+  EXPECT_EQ(cache.decodedBytes(), 0u);
+  EXPECT_TRUE(cache.load(second));
+  EXPECT_EQ(cache.decodedBytes(), 800u);
 }
 
 // Only a picture stored without any transparency is known to be opaque; one with an alpha channel may have

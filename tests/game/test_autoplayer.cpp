@@ -163,6 +163,20 @@ TEST_F(AutoplayerTest, TheBotChoosesTheNextMissionToWin) {
 
 GameStartScene* battleOf(eng::Scene* scene) { return eng::layerOf<GameStartScene>(scene); }
 
+// The title is let go as the battle comes up, bot or not: a scene the bot still held would keep its pictures
+// through the battle's decode.
+TEST_F(AutoplayerTest, TheBotHoldsNoSceneThatWasReplaced) {
+  startTitle();
+  eng::Ref<eng::Scene> title = director().runningScene();
+  Autoplayer bot(director(), true);
+  while (director().runningScene() == title.get() && director().frame() < 3000) {
+    bot.beforeFrame();
+    director().stepFrame();
+  }
+  ASSERT_TRUE(battleOf(director().runningScene())) << "the bot started a battle";
+  EXPECT_EQ(title->referenceCount(), 1) << "only the test holds the title";
+}
+
 // A finger that is not the bot's drags the hero out of cover whenever it is back in, until it falls; then
 // the bot, at the game-over board, presses retry and the mission starts again.
 TEST_F(AutoplayerTest, AtTheGameOverBoardTheBotRetriesTheMission) {

@@ -96,6 +96,11 @@ const BrokenTree kBrokenTrees[] = {
        writeBytes(fs::path(a) / "animate/ui_title/ui_title.png", pngHeader(30000, 30000, std::string(200, 'x')));
      },
      "ui_title.png: 30000 x 30000 pixels, more than 8192 on a side"},
+    {"armature picture at the side limit past the pictures' budget, the title's other page already held",
+     [](const std::string& a) {
+       writeBytes(fs::path(a) / "animate/ui_title/ui_title_2.png", pngHeader(8192, 8192, std::string(200, 'x')));
+     },
+     "ui_title_2.png: 8192 x 8192 pixels, 256 MB decoded, more than the "},
     {"armature texture outside its folder",
      editTitleArmature([](json& d) { d["textures"][0]["file"] = "../../pics/ui_game_medal_icon.png"; }),
      "names '../../pics/ui_game_medal_icon.png', outside the armature's folder"},

@@ -82,6 +82,14 @@ TEST_F(MonkeyInvariantTest, EachFaultIsNamed) {
          eng::Director::get().touches().addListener(eng::make<eng::TouchListener>(), orphan.get());
        },
        "listener"},
+      {"the clock stopped with no pause board up",
+       [](GameStartScene&, eng::Ref<eng::Node>&) { eng::Director::get().pause(); }, "clock is stopped"},
+      {"the pause board up on a running clock",
+       [](GameStartScene& b, eng::Ref<eng::Node>&) {
+         b.onBackKey();
+         eng::Director::get().resume();
+       },
+       "pause board is up"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);

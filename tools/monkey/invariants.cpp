@@ -163,8 +163,12 @@ std::string checkEngine(eng::Director& director) {
 std::string checkScene(eng::Director& director) {
   eng::Scene* scene = director.runningScene();
   if (!scene) return "no scene is running";
+  // The game's clock stops only for the battle's pause board.
+  const auto* battle = eng::layerOf<const GameStartScene>(scene);
+  if (director.isPaused() != (battle && battle->state().paused))
+    return director.isPaused() ? "the clock is stopped with no pause board up" : "the pause board is up on a running clock";
   if (const auto* title = eng::layerOf<const GameHomeScene>(scene)) return checkTitle(*title);
-  if (const auto* battle = eng::layerOf<const GameStartScene>(scene)) return checkBattle(*battle);
+  if (battle) return checkBattle(*battle);
   return {};
 }
 

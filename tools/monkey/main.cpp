@@ -21,12 +21,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: sandbag_monkey [--seed N] [--events N] [--assets DIR] [--fresh] [--draw-every N]\n"
+    "usage: sandbag_monkey [--seed N] [--events N] [--assets DIR] [--fresh] [--draw-every N] [--stretch N]\n"
     "  --seed N        the run's seed (default 1); the same seed plays the same run\n"
-    "  --events N      how many random events (default 10000)\n"
+    "  --events N      how many events (default 10000): random ones, and a start or the bot's stretch between\n"
+    "                  two stretches of them\n"
     "  --assets DIR    the generated assets (default: the build's)\n"
     "  --fresh         start as a new install; without it every mission is open\n"
-    "  --draw-every N  draw every Nth frame offscreen (default 0: never)\n";
+    "  --draw-every N  draw every Nth frame offscreen (default 0: never)\n"
+    "  --stretch N     random events between two starts, on average (default 40)\n";
 
 constexpr long kProgressEvents = 50000;
 
@@ -44,7 +46,7 @@ void unlockEverything(eng::SettingsStore& store) {
 
 int main(int argc, char** argv) {
   eng::setLogName("sandbag_monkey");
-  long seed = 1, events = 10000, drawEvery = 0;
+  long seed = 1, events = 10000, drawEvery = 0, stretch = 40;
   std::string assets = SANDBAG_ASSET_DIR;
   bool fresh = false;
   for (int i = 1; i < argc; ++i) {
@@ -54,9 +56,10 @@ int main(int argc, char** argv) {
       fresh = true;
     } else if (arg == "--assets" && hasValue) {
       assets = argv[++i];
-    } else if ((arg == "--seed" || arg == "--events" || arg == "--draw-every") && hasValue) {
-      long& target = arg == "--seed" ? seed : arg == "--events" ? events : drawEvery;
-      if (!number(argv[++i], target) || (arg == "--seed" && target > 0xffffffffL)) {
+    } else if ((arg == "--seed" || arg == "--events" || arg == "--draw-every" || arg == "--stretch") && hasValue) {
+      long& target = arg == "--seed" ? seed : arg == "--events" ? events : arg == "--stretch" ? stretch : drawEvery;
+      if (!number(argv[++i], target) || (arg == "--seed" && target > 0xffffffffL) ||
+          (arg != "--seed" && arg != "--events" && target > 1000000)) {
         std::fprintf(stderr, "sandbag_monkey: %s needs a whole number, not '%s'\n%s", argv[i - 1], argv[i], kUsage);
         return 2;
       }
@@ -86,7 +89,13 @@ int main(int argc, char** argv) {
 
   SandbagApp app;
   app.didFinishLaunching();
-  Monkey monkey(director, app, uint32_t(seed), renderer.get(), int(drawEvery));
+  Monkey::Options options;
+  options.seed = uint32_t(seed);
+  options.fresh = fresh;
+  options.stretch = int(stretch);
+  options.renderer = renderer.get();
+  options.drawEvery = int(drawEvery);
+  Monkey monkey(director, app, options);
   const auto started = std::chrono::steady_clock::now();
   long done = 0;
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
@@ -105,9 +114,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sandbag_monkey: seed %ld, %s\n", seed, monkey.failure().c_str());
     return 1;
   }
-  std::printf("sandbag_monkey: seed %ld: %ld events, %ld frames (%.0f s of play) in %.1f s; %ld title and %ld battle "
-              "scenes (%ld frames, %ld paused, %ld fighting), %ld wins (most enemies down: %ld), %ld losses; no invariant broke\n",
-              seed, done, monkey.frames(), double(monkey.frames()) / 60, seconds, monkey.titles, monkey.battles,
-              monkey.battleFrames, monkey.pausedFrames, monkey.fightFrames, monkey.wins, monkey.mostKilled, monkey.losses);
+  std::printf("sandbag_monkey: seed %ld: %ld events, %ld frames (%.0f s of play) in %.1f s; no invariant broke\n%s",
+              seed, done, monkey.frames(), double(monkey.frames()) / 60, seconds, monkey.report().c_str());
   return 0;
 }

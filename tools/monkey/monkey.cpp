@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "app/application.h"
+#include "app/records.h"
+#include "autoplay/autoplayer.h"
 #include "battle/game_start_scene.h"
+#include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace {
 
 constexpr float kTopBand = 70;  // where the pause button sits
+constexpr long kDriveFrames = 5 * 60 * 60;  // five minutes of play
 
 // Every visible node with an area, in the running scene, for a tap where a player sees something.
 void visibleNodes(const eng::Node& node, std::vector<const eng::Node*>& out) {
@@ -24,10 +29,14 @@ const GameStartScene* battleOf(eng::Director& director) {
 
 }  // namespace
 
-Monkey::Monkey(eng::Director& director, SandbagApp& app, uint32_t seed, eng::Renderer* renderer, int drawEvery)
-    : director_(director), app_(app), random_(seed ^ 0x6d6f6e6bu), renderer_(renderer), drawEvery_(drawEvery) {
+Monkey::Monkey(eng::Director& director, SandbagApp& app, const Options& options)
+    : director_(director), app_(app), random_(options.seed ^ 0x6d6f6e6bu), options_(options),
+      firstStart_(options.seed) {
   candidates_.reserve(512);
+  stretchLeft_ = stretchLength();
 }
+
+int Monkey::stretchLength() { return between(options_.stretch / 2, options_.stretch * 3 / 2); }
 
 int Monkey::between(int low, int high) { return low + int(random_.next() % uint32_t(high - low + 1)); }
 
@@ -46,32 +55,12 @@ eng::Vec2 Monkey::onSomeNode() {
   return parent.apply({box.x + box.width * float(between(1, 9)) / 10, box.y + box.height * float(between(1, 9)) / 10});
 }
 
-void Monkey::noteScene() {
-  const eng::Scene* scene = director_.runningScene();
-  const GameStartScene* battle = battleOf(director_);
-  if (scene != lastScene_) {
-    lastScene_ = scene;
-    lastSuccess_ = lastFailure_ = 0;
-    if (battle) ++battles;
-    else ++titles;
-  }
-  if (!battle) return;
-  const BattleState& s = battle->state();
-  ++battleFrames;
-  mostKilled = std::max(mostKilled, long(s.enemiesKilled));
-  pausedFrames += s.paused;
-  fightFrames += s.fightActive && s.missionLive && s.battleStarted && !s.paused ? 1 : 0;
-  if (s.successShown && !lastSuccess_) ++wins;
-  if (s.missionLive == 0 && s.successShown == 0 && s.battleStarted && s.heroHealth <= 0 && !lastFailure_) {
-    ++losses;
-    lastFailure_ = 1;
-  }
-  lastSuccess_ = s.successShown;
-}
-
 bool Monkey::frame() {
+  if (bot_) bot_->beforeFrame();
   ++frames_;
-  director_.stepFrame(renderer_ && drawEvery_ > 0 && frames_ % drawEvery_ == 0);
+  const bool draw = options_.renderer && options_.drawEvery > 0 && frames_ % options_.drawEvery == 0;
+  framesDrawn_ += draw;
+  director_.stepFrame(draw);
   std::string broken = watch_.afterFrame(director_);
   if (broken.empty()) broken = invariants::checkEngine(director_);
   if (broken.empty()) broken = invariants::checkScene(director_);
@@ -79,7 +68,8 @@ bool Monkey::frame() {
     failure_ = "event " + std::to_string(event_) + ", frame " + std::to_string(director_.frame()) + ": " + broken;
     return false;
   }
-  noteScene();
+  tally_.afterFrame(director_, bot_ != nullptr);
+  mostPictureBytes_ = std::max(mostPictureBytes_, director_.textures().decodedBytes());
   return true;
 }
 
@@ -114,6 +104,73 @@ bool Monkey::hunt() {
 
 bool Monkey::event(long number) {
   event_ = number;
+  if (--stretchLeft_ >= 0) return randomEvent();
+  stretchLeft_ = stretchLength();
+  return options_.fresh ? playByBot() : takeStart(starts::nth(startsMade_++, firstStart_));
+}
+
+bool Monkey::takeStart(const starts::Start& start) {
+  ++startsTaken_[size_t(start.kind)];
+  records::writeMissionSelect(director_.settings(), start.mission);
+  // Left as the pause board's ways out leave, the clock and the music going again.
+  director_.resume();
+  director_.sound().resumeBackgroundMusic();
+  director_.replaceScene(eng::Director::SceneMaker(&GameStartScene::createScene));
+  if (!frame()) return false;
+  const eng::Scene* scene = director_.runningScene();
+  if (!battleOf(director_)) return true;  // the battle could not start
+  if (starts::countedDown(start.kind)) director_.scriptHook("defeated", mission_rosters::kRosterSize - 1);
+  Autoplayer bot(director_, false);
+  bot_ = &bot;
+  // The game-over board: once the fight is on, the bot hands over and the hero is sent out of cover again and
+  // again (a touch on the field lifted in the top band, which takes no cover) until it falls.
+  const float x = float(between(40, 600));
+  bool fine = true;
+  for (long f = 0; fine && f < kDriveFrames; ++f) {
+    const GameStartScene* battle = battleOf(director_);
+    if (director_.runningScene() != scene || !battle) break;
+    if (starts::reached(start, *scene, *battle)) {
+      ++startsReached_[size_t(start.kind)];
+      break;
+    }
+    if (start.kind == starts::Kind::GameOverBoard && battle->state().battleStarted) {
+      if (bot_) {
+        bot.playerInput();
+        bot_ = nullptr;
+      } else if (battle->hero() && battle->hero()->state() == 3) {
+        director_.touches().queue(eng::TouchPhase::Began, 0, {x, 500});
+        director_.touches().queue(eng::TouchPhase::Ended, 0, {x, director_.winSize().height - 30});
+      }
+    }
+    fine = frame();
+  }
+  if (bot_) bot.playerInput();
+  bot_ = nullptr;
+  return fine;
+}
+
+bool Monkey::playByBot() {
+  ++botStretches_;
+  Autoplayer bot(director_, false);
+  bot_ = &bot;
+  const long boards = tally_.successBoards;
+  const eng::Scene* won = nullptr;  // the battle whose success board came up
+  bool fine = true;
+  for (long f = 0; fine && f < kDriveFrames; ++f) {
+    if (bot.status() != 0) {
+      ++botGaveUp_;
+      break;
+    }
+    if (!won && tally_.successBoards != boards) won = director_.runningScene();
+    if (won && director_.runningScene() != won) break;
+    fine = frame();
+  }
+  bot.playerInput();
+  bot_ = nullptr;
+  return fine;
+}
+
+bool Monkey::randomEvent() {
   using eng::TouchPhase;
   // In the fight proper, half the events aim at enemies, so that missions are won as well as lost.
   if (const GameStartScene* battle = battleOf(director_)) {
@@ -175,4 +232,14 @@ bool Monkey::event(long number) {
   if (roll < 60) return wait(between(1, 60));
   if (roll < 62) return wait(between(120, 1200));
   return hunt();
+}
+
+std::string Monkey::report() const {
+  std::string out = tally_.report() + "  starts reached of those taken:";
+  for (int k = 0; k < starts::kKinds; ++k)
+    out += std::string(k ? "," : "") + " " + std::string(starts::name(starts::Kind(k))) + " " +
+           std::to_string(startsReached_[size_t(k)]) + " of " + std::to_string(startsTaken_[size_t(k)]);
+  return out + "\n  bot stretches " + std::to_string(botStretches_) + " (gave up " + std::to_string(botGaveUp_) +
+         "); frames drawn " + std::to_string(framesDrawn_) +
+         "; decoded pictures held at once, at most " + std::to_string(mostPictureBytes_ >> 20) + " MB\n";
 }
