@@ -78,19 +78,23 @@ inline const std::array<std::string, kMissions - 1> kNoMissEnds = {
 inline const std::string kEndingBoard1 = "ui_game_perfectendboard01";
 inline const std::string kEndingBoard2 = "ui_game_perfectendboard02";
 
-// The hero roster, by hero kind: its button, the picture while locked (none for kind 1) and the chosen marker.
+// Each hero's roster pieces: its button, its locked face, the chosen marker and the line a tap on the locked
+// face shows (kind 1 is never locked).
 struct RosterEntry {
-  std::string button, locked, marker;
+  std::string button, locked, marker, unlockHint;
 };
 inline const std::array<RosterEntry, 6> kRoster = {{
-    {"ui_game_store_defaultbutton_standby", "", "ui_game_store_defaultbutton_selected"},
-    {"ui_game_store_gunerbutton_standby", "ui_game_store_gunerbutton_m01locked", "ui_game_store_gunerbutton_selected"},
-    {"ui_game_store_tankbutton_standby", "ui_game_store_tankbutton_m02locked", "ui_game_store_tankbutton_selected"},
-    {"ui_game_store_ufobutton_standby", "ui_game_store_ufobutton_m03locked", "ui_game_store_ufobutton_selected"},
+    {"ui_game_store_defaultbutton_standby", "", "ui_game_store_defaultbutton_selected", ""},
+    {"ui_game_store_gunerbutton_standby", "ui_game_store_gunerbutton_m01locked",
+     "ui_game_store_gunerbutton_selected", "ui_game_store_gunerbutton_m01lockedhint"},
+    {"ui_game_store_tankbutton_standby", "ui_game_store_tankbutton_m02locked",
+     "ui_game_store_tankbutton_selected", "ui_game_store_tankbutton_m02lockedhint"},
+    {"ui_game_store_ufobutton_standby", "ui_game_store_ufobutton_m03locked",
+     "ui_game_store_ufobutton_selected", "ui_game_store_ufobutton_m03lockedhint"},
     {"ui_game_store_walkerbutton_standby", "ui_game_store_walkerbutton_m04locked",
-     "ui_game_store_walkerbutton_selected"},
+     "ui_game_store_walkerbutton_selected", "ui_game_store_walkerbutton_m04lockedhint"},
     {"ui_game_store_ironsuitbutton_standby", "ui_game_store_ironsuitbutton_m05locked",
-     "ui_game_store_ironsuitbutton_selected"},
+     "ui_game_store_ironsuitbutton_selected", "ui_game_store_ironsuitbutton_m05lockedhint"},
 }};
 
 // Pictures of the top bar and the hints, from the search path "pics".
@@ -116,6 +120,7 @@ inline constexpr std::string_view kMusic = "title.wav";
 inline constexpr std::string_view kContactSound = "hitwarning.wav";
 inline constexpr std::string_view kOkSound = "scoreup01.wav";
 inline constexpr std::string_view kOpenSound = "scoreup02.wav";
+inline constexpr std::string_view kRefusedSound = "refused.wav";  // a locked hero tapped
 inline constexpr std::string_view kCloseSound = "scoredown02.wav";
 inline constexpr std::string_view kDangerSound = "danger.wav";
 inline constexpr std::string_view kPenaltySound = "scoredown03.wav";
@@ -153,7 +158,7 @@ inline constexpr std::array<std::string_view, 64> kBattleSounds = {
 
 // Sounds a battle plays that the list above leaves out (the boards' presses, the penalty, the hostage saved):
 // preloaded after it, so that no moment of the fight waits on a file.
-inline constexpr std::array<std::string_view, 4> kUnlistedSounds = {kOkSound, kOpenSound, kPenaltySound,
-                                                                    "scoreup04.wav"};
+inline constexpr std::array<std::string_view, 5> kUnlistedSounds = {kOkSound, kOpenSound, kPenaltySound,
+                                                                    "scoreup04.wav", kRefusedSound};
 
 }  // namespace battle_assets

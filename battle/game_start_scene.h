@@ -10,6 +10,7 @@
 #include "battle/boss_health_bar.h"
 #include "battle/enemy_field.h"
 #include "battle/hero_battle_field.h"
+#include "battle/locked_hero_nudge.h"
 #include "battle/shot_field.h"
 #include "battle/shot_pool.h"
 #include "engine/anim/armature.h"
@@ -197,6 +198,7 @@ private:
   bool endBoardButtons(eng::Vec2 at);
   void rosterButtons(eng::Vec2 at);
   void chooseHero(size_t kind);
+  void refuseHero(size_t kind);
   void showRoster(bool shown);
 
   // The ways out of a battle: what each board's button changes first, then the common steps.
@@ -245,7 +247,9 @@ private:
   std::vector<eng::Ref<GameObjEnemy>> enemies_;
   eng::Ref<eng::Armature> gameOverShade_, gameOverBoard_, retryButton_, gameOverBackButton_;
   eng::Ref<eng::Armature> successBoard_, rateBoard_, nextButton_, successBackButton_;
-  std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_;  // kind 1 has no lock
+  std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_,
+      heroUnlockHints_;  // kind 1 has no lock
+  eng::Ref<LockedHeroNudge> lockedHeroNudge_ = eng::make<LockedHeroNudge>();
   int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0;  // 0 while not running
   int defeatedAhead_ = 0;  // the testing aid's count, for a roster not yet made
 };

@@ -22,32 +22,39 @@ constexpr std::array<RosterPlace, 6> kPlaces = {{
     {{390, 610}, 115, 115, 116, 9786576, -911366046, 437786},
 }};
 constexpr int kHeroZ = 100;
+constexpr int kUnlockHintZ = 127;  // over the board and the roster
 
 std::string numbered(const char* prefix, size_t kind) { return prefix + std::to_string(kind + 1); }
 
 }  // namespace
 
 void GameStartScene::CreateStoreMenu() {
+  addChild(lockedHeroNudge_);
   for (size_t k = 0; k < kPlaces.size(); ++k) {
     const RosterPlace& p = kPlaces[k];
     const battle_assets::RosterEntry& e = battle_assets::kRoster[k];
     heroButtons_[k] = addBoardPiece(e.button, numbered("heroButton", k), p.at, p.buttonZ, p.buttonTag);
-    if (!e.locked.empty())
+    if (!e.locked.empty()) {
       heroLockedPictures_[k] = addBoardPiece(e.locked, numbered("heroLocked", k), p.at, p.lockedZ, p.lockedTag);
+      heroUnlockHints_[k] = addBoardPiece(e.unlockHint, numbered("heroUnlockHint", k), {0, 0}, kUnlockHintZ, 0);
+    }
     heroChosenMarkers_[k] = addBoardPiece(e.marker, numbered("heroChosenMarker", k), p.at, p.markerZ, p.markerTag);
   }
 }
 
 void GameStartScene::DeleteStoreMenu() {
+  lockedHeroNudge_->stop();
   for (size_t k = 0; k < kPlaces.size(); ++k) {
     removeNode(heroButtons_[k]);
     removeNode(heroChosenMarkers_[k]);
     removeNode(heroLockedPictures_[k]);
+    removeNode(heroUnlockHints_[k]);
   }
 }
 
 // Kind k + 1 is free once mission k is won; the first kind always is.
 void GameStartScene::showRoster(bool shown) {
+  lockedHeroNudge_->stop();
   const eng::SettingsStore& store = eng::Director::get().settings();
   for (size_t k = 0; k < kPlaces.size(); ++k) {
     bool free = true;
@@ -63,9 +70,18 @@ void GameStartScene::showRoster(bool shown) {
 
 void GameStartScene::rosterButtons(eng::Vec2 at) {
   for (size_t k = 0; k < heroButtons_.size(); ++k) {
+    if (state_.paused == 1 && k > 0 && state_.heroUnlocked[k - 1] != 1 && heroLockedPictures_[k] &&
+        heroLockedPictures_[k]->boundingBox().containsPoint(at))
+      refuseHero(k);
     if (!heroButtons_[k] || !heroButtons_[k]->boundingBox().containsPoint(at)) continue;
     if (state_.paused == 1 && (k == 0 || state_.heroUnlocked[k - 1] == 1)) chooseHero(k);
   }
+}
+
+// A locked hero says no, and which mission opens it.
+void GameStartScene::refuseHero(size_t kind) {
+  lockedHeroNudge_->start(heroLockedPictures_[kind], heroUnlockHints_[kind]);
+  playEffect(battle_assets::kRefusedSound);
 }
 
 void GameStartScene::chooseHero(size_t kind) {

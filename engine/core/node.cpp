@@ -129,10 +129,10 @@ void Node::cleanup() {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
 }
 
-void Node::scheduleUpdate() {
+void Node::scheduleUpdate(bool whilePaused) {
   if (updateScheduled_) return;
   updateScheduled_ = true;
-  Director::get().scheduler().scheduleUpdate(this);
+  Director::get().scheduler().scheduleUpdate(this, whilePaused);
 }
 
 void Node::unscheduleUpdate() {

@@ -80,8 +80,9 @@ public:
   // Cancels the update and every timer of this node and its subtree.
   void cleanup();
 
-  // Per-frame update, called once per frame while scheduled and running.
-  void scheduleUpdate();
+  // Per-frame update, called once per frame while scheduled and running; whilePaused keeps it going while the
+  // director is paused (a board's own motion).
+  void scheduleUpdate(bool whilePaused = false);
   void unscheduleUpdate();
   virtual void update(float dt);
 

@@ -10,10 +10,10 @@ int Scheduler::framesFor(float seconds) {
   return static_cast<int>(std::lround(seconds * 60.0));
 }
 
-void Scheduler::scheduleUpdate(Node* node) {
+void Scheduler::scheduleUpdate(Node* node, bool whilePaused) {
   for (Update& u : updates_)
     if (u.node == node && !u.dead) return;
-  updates_.push_back({Ref<Node>(node)});
+  updates_.push_back({Ref<Node>(node), whilePaused});
 }
 
 void Scheduler::unscheduleUpdate(Node* node) {
@@ -53,11 +53,10 @@ void Scheduler::unscheduleAll(Node* node, bool withUpdate) {
 }
 
 void Scheduler::runUpdates(float dt) {
-  if (paused_) return;
   ++iterating_;
   // Updates scheduled during this loop start next frame.
   for (size_t i = 0, n = updates_.size(); i < n; ++i) {
-    if (updates_[i].dead || !updates_[i].node->isRunning()) continue;
+    if (updates_[i].dead || !updates_[i].node->isRunning() || (paused_ && !updates_[i].whilePaused)) continue;
     Ref<Node> node = updates_[i].node;
     node->update(dt);
   }

@@ -12,7 +12,8 @@ public:
   static constexpr float kFrameTime = 1.0f / 60.0f;
   static int framesFor(float seconds);
 
-  void scheduleUpdate(Node* node);
+  // whilePaused: the update runs while the scheduler is paused too (the boards' own motion; the game stands).
+  void scheduleUpdate(Node* node, bool whilePaused = false);
   void unscheduleUpdate(Node* node);
   int schedule(Node* node, Node::TimerFn fn, float seconds, bool repeat, long currentFrame);
   void unschedule(int id);
@@ -39,6 +40,7 @@ private:
   };
   struct Update {
     Ref<Node> node;
+    bool whilePaused = false;
     bool dead = false;
   };
   void compact();

@@ -95,14 +95,18 @@ TEST_F(SchedulerTest, ReplacementTakesEffectAtTheEndOfTheFrame) {
 TEST_F(SchedulerTest, PauseStopsUpdatesAndTimersAndResumeContinues) {
   auto scene = runScene();
   auto counter = eng::make<Counter>();
+  auto board = eng::make<Counter>();  // moves while the game stands
   scene->addChild(counter);
+  scene->addChild(board);
   counter->scheduleUpdate();
+  board->scheduleUpdate(true);
   int fired = 0;
   counter->scheduleOnce([&](float) { ++fired; }, 1.0f);
   frames(30);
   director().pause();
   frames(100);
   EXPECT_EQ(counter->updates, 30);
+  EXPECT_EQ(board->updates, 130);
   EXPECT_EQ(fired, 0);
   director().resume();
   frames(29);

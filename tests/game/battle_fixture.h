@@ -39,7 +39,7 @@ protected:
     ui.insert(ui.end(), kRateBoards.begin(), kRateBoards.end());
     ui.insert(ui.end(), kNoMissEnds.begin(), kNoMissEnds.end());
     for (const RosterEntry& e : kRoster)
-      for (const std::string* m : {&e.button, &e.locked, &e.marker})
+      for (const std::string* m : {&e.button, &e.locked, &e.marker, &e.unlockHint})
         if (!m->empty()) ui.push_back(*m);
     ui.insert(ui.end(), kHelpPages.begin(), kHelpPages.end());
     ui.insert(ui.end(), kHelpTabs.begin(), kHelpTabs.end());

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "battle/locked_hero_nudge.h"
 #include "battle_fixture.h"
 #include "engine/audio/sound_engine.h"
 #include "title/game_home_scene.h"
@@ -459,6 +461,43 @@ TEST_F(BattleOutcomeTest, TheRosterSwapsAnUnlockedHeroInPlaceAndKeepsTheChoice) 
   frames(kBeginGame);
   EXPECT_EQ(layer_->hero()->heroKind(), 3) << "the next battle keeps the choice";
   EXPECT_EQ(layer_->state().heroChosen[2], 1);
+}
+
+// A locked hero answers with a shake, a refusal and the mission that unlocks it, while the game stands paused.
+TEST_F(BattleOutcomeTest, ALockedHeroShakesRefusesAndNamesTheMissionThatUnlocksIt) {
+  director().settings().setString("mission01complete", "1");
+  GameStartScene& b = battle(1, "0");
+  eng::Ref<GameObjHero> hero(b.hero());
+  tapNode(named("pauseButton"));
+  eng::Node* locked = named("heroLocked4");
+  const float x = locked->positionX();
+  EXPECT_FALSE(named("heroUnlockHint4")->isVisible());
+  director().sound().state(true);
+  tapNode(locked);
+  EXPECT_TRUE(named("heroUnlockHint4")->isVisible());
+  EXPECT_EQ(playedSounds(), std::vector<std::string>{"refused.wav"});
+  EXPECT_EQ(b.hero(), hero.get());
+  float widest = 0;
+  for (int f = 0; f < LockedHeroNudge::kShakeFrames; ++f) {
+    frames(1);
+    widest = std::max(widest, std::abs(locked->positionX() - x));
+  }
+  EXPECT_GT(widest, 4) << "the paused game still shows the shake";
+  EXPECT_EQ(locked->positionX(), x);
+  frames(LockedHeroNudge::kHintFrames - LockedHeroNudge::kShakeFrames - 5);
+  EXPECT_TRUE(named("heroUnlockHint4")->isVisible()) << "up long enough to read";
+  frames(10);
+  EXPECT_FALSE(named("heroUnlockHint4")->isVisible());
+
+  const float x6 = named("heroLocked6")->positionX();
+  tapNode(named("heroLocked6"));
+  frames(3);
+  tapNode(named("heroLocked5"));  // one hint at a time, the first disc back in place
+  EXPECT_FALSE(named("heroUnlockHint6")->isVisible());
+  EXPECT_EQ(named("heroLocked6")->positionX(), x6);
+  tapNode(named("pausePlayButton"));
+  EXPECT_FALSE(named("heroUnlockHint5")->isVisible()) << "gone with the board";
+  EXPECT_EQ(b.state().heroChosen, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

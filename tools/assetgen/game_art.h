@@ -22,6 +22,10 @@ constexpr double kPausePanelY = 550; // its centre's height; x is the screen's m
 // Hero roster, kinds 1 ... 6: pictures centred on the roster's places, the disc a little above the middle.
 Canvas heroButton(int kind);
 Canvas heroLocked(int kind); // kinds 2 ... 6
+// The line a tap on a locked hero shows over the pause board's foot: the mission that unlocks it.
+Canvas unlockHint(int kind); // kinds 2 ... 6
+constexpr int kUnlockHintW = 548, kUnlockHintH = 58;
+constexpr double kUnlockHintY = 262; // over the board's "TAP TO PLAY ON" line
 Canvas heroChosenMarker();
 constexpr int kRosterW = 120, kRosterH = 126;
 constexpr double kRosterDiscRise = 7;

@@ -85,6 +85,18 @@ Canvas heroLocked(int kind) {
     return c;
 }
 
+Canvas unlockHint(int kind) {
+    Canvas c(kUnlockHintW, kUnlockHintH);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 3, 3, kUnlockHintW - 6, kUnlockHintH - 6, 14);
+    fillOutlined(cr, Gradient::linear(0, 0, 0, kUnlockHintH, {{0, kSteelLight}, {1, kSteelDark}}), kInk, 3);
+    drawPadlock(cr, 36, kUnlockHintH / 2.0 + 2, 26);
+    drawText(cr, "WIN MISSION " + title::missionNumber(kind - 1) + " TO UNLOCK " + title::heroName(kind),
+             kUnlockHintW / 2.0 + 22, kUnlockHintH / 2.0,
+             {.size = 23, .fill = kWhite, .outline = kInk, .outlineWidth = 3, .condensed = true});
+    return c;
+}
+
 Canvas heroChosenMarker() {
     Canvas c(kRosterW, kRosterH);
     cairo_t* cr = c.cr();

@@ -52,6 +52,7 @@ std::vector<Effect> effects() {
         {"scoredown01", [](auto) { return blip(700, 350, 0.2, Wave::Triangle); }},
         {"scoredown03", [](auto) { return sequence({{0, blip(660, 520, 0.1)}, {0.11, blip(520, 330, 0.18)}}); }},
         {"scoredown04", [](auto) { return jingle("G4:2 Eb4:2 C4:6", 0.07, 0); }},
+        {"refused", [](auto) { return sequence({{0, blip(196, 165, 0.09)}, {0.12, blip(175, 147, 0.14)}}); }},
         // Heroes: running.
         {"pc01run", [](auto seed) { return footsteps(4, 0.1, 1.0, seed); }},
         {"pc02run", [](auto seed) { return footsteps(4, 0.11, 1.3, seed); }},

@@ -100,6 +100,7 @@ void addPictures(Build& b) {
     for (int kind = 1; kind <= 6; ++kind) {
         b.button("hero" + std::to_string(kind), heroButton(kind));
         if (kind > 1) b.button("hero" + std::to_string(kind) + "_locked", heroLocked(kind));
+        if (kind > 1) b.board("unlock_hint" + std::to_string(kind), unlockHint(kind));
     }
     b.button("hero_chosen", heroChosenMarker());
 
@@ -172,9 +173,11 @@ void addRoster(Build& b) {
         const std::string hero = "hero" + std::to_string(kind);
         b.a.addMovement(prefix + "_standby", 1, false).key("button", {.picture = b.buttons(hero)});
         b.a.addMovement(prefix + "_selected", 1, false).key("button", {.picture = b.buttons("hero_chosen")});
-        if (kind > 1)
-            b.a.addMovement(prefix + "_m" + title::missionNumber(kind - 1) + "locked", 1, false)
-                .key("button", {.picture = b.buttons(hero + "_locked")});
+        if (kind == 1) continue;
+        const std::string locked = prefix + "_m" + title::missionNumber(kind - 1) + "locked";
+        b.a.addMovement(locked, 1, false).key("button", {.picture = b.buttons(hero + "_locked")});
+        b.a.addMovement(locked + "hint", 1, false)
+            .key("board", {.x = kScreenW / 2.0, .y = kUnlockHintY, .picture = b.boards("unlock_hint" + std::to_string(kind))});
     }
 }
 
