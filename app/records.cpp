@@ -52,14 +52,27 @@ bool isFlagSet(const eng::SettingsStore& store, std::string_view key) {
   return store.getString(key, kFlagDefault) == kFlagSet;
 }
 
+namespace {
+
+std::function<void()> afterSave;
+
+// Every save of the records goes through here.
+void save(eng::SettingsStore& store) {
+  if (store.flush() && afterSave) afterSave();
+}
+
+}  // namespace
+
+void setAfterSave(std::function<void()> hook) { afterSave = std::move(hook); }
+
 void writeString(eng::SettingsStore& store, std::string_view key, std::string_view value) {
   store.setString(key, value);
-  store.flush();
+  save(store);
 }
 
 void writeInt(eng::SettingsStore& store, std::string_view key, int value) {
   store.setInt(key, value);
-  store.flush();
+  save(store);
 }
 
 namespace {
@@ -75,14 +88,14 @@ bool raiseBestScore(eng::SettingsStore& store, int mission, int score, int& best
 }  // namespace
 
 void storeBestScore(eng::SettingsStore& store, int mission, int score, int& best) {
-  if (raiseBestScore(store, mission, score, best)) store.flush();
+  if (raiseBestScore(store, mission, score, best)) save(store);
 }
 
 void storeWin(eng::SettingsStore& store, int mission, int misses, int score, int& best) {
   if (mission < kMissions) store.setString(completeKey(mission), kFlagSet);
   store.setString(rankKey(mission, rankForMisses(misses)), kFlagSet);
   raiseBestScore(store, mission, score, best);
-  store.flush();
+  save(store);
 }
 
 void writeMissionSelect(eng::SettingsStore& store, int mission) {

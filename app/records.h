@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ std::string_view rankSuffix(Rank rank);
 std::string completeKey(int mission);              // "mission01complete"; mission 6 has none that is written
 std::string rankKey(int mission, Rank rank);       // "mission01nomissrate"
 std::string bestScoreKey(int mission);             // "BestScore01"
+
+// Called after every save that reached the file (the browser copies the file into its own storage then).
+void setAfterSave(std::function<void()> hook);
 
 bool isFlagSet(const eng::SettingsStore& store, std::string_view key);
 void writeString(eng::SettingsStore& store, std::string_view key, std::string_view value);
