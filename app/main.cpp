@@ -35,6 +35,10 @@ constexpr int kAssetFailure = 3;
 
 // The generated assets sit beside the binary in a build, or in the share folder of an installation.
 std::string findAssets(const char* argv0) {
+#ifdef __EMSCRIPTEN__
+  (void)argv0;
+  return "/assets";  // where the build's data package puts them in the browser's file system
+#endif
   std::error_code ec;
   fs::path exe = fs::canonical("/proc/self/exe", ec);
   if (ec) exe = fs::absolute(argv0, ec);

@@ -26,6 +26,13 @@ namespace {
 
 constexpr int kMaxFramesPerPass = 5;  // a slow machine runs slower rather than falling ever further behind
 constexpr int kMouseTouchId = 0;
+#ifdef __EMSCRIPTEN__
+// A browser's window surface is the canvas at its CSS size: with device pixels asked for, the canvas would grow
+// and the picture cover only its corner.
+constexpr Uint32 kHighDpi = 0;
+#else
+constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
 
 // Real fingers get small ids of their own (1, 2, ...), the lowest free one first, in the order they land.
 class FingerIds {
@@ -317,7 +324,7 @@ std::unique_ptr<WindowSession> openWindow(Director& director, const WindowOption
   }
   auto session = std::make_unique<WindowSession>(director, options);
   const float scale = std::isfinite(options.scale) && options.scale > 0.05f ? options.scale : WindowOptions{}.scale;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   session->window.reset(SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

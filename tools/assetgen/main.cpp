@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
 
     std::vector<const Unit*> chosen;
     for (const Unit& unit : units())
-        if (options.only.empty() || unit.name == options.only) chosen.push_back(&unit);
+        if (options.only.empty() ? !unit.onRequest : unit.name == options.only) chosen.push_back(&unit);
     if (chosen.empty()) {
         std::fprintf(stderr, "assetgen: no unit named '%s'\n%s\n", options.only.c_str(), unitList().c_str());
         return 2;
