@@ -61,21 +61,33 @@ async function toPage(page, x, y) {
   }, x, y);
 }
 
-// The mean colour of the canvas over a design rectangle [x, y, w, h] (origin bottom left), as [r, g, b].
-async function colour(page, box) {
+// The canvas's pixels over a design rectangle [x, y, w, h] (origin bottom left), RGBA rows.
+async function pixels(page, box) {
   return page.evaluate((box) => {
     const c = document.getElementById('canvas');
-    if (!c.width || !c.height) return [0, 0, 0];
+    if (!c.width || !c.height) return [0, 0, 0, 255];
     const s = Math.min(c.width / 640, c.height / 1136);
     const ox = Math.floor((c.width - 640 * s) / 2), oy = Math.floor((c.height - 1136 * s) / 2);
     const [x, y, w, h] = box;
     const left = Math.round(ox + x * s), top = Math.round(oy + (1136 - y - h) * s);
-    const data = c.getContext('2d').getImageData(left, top, Math.max(1, Math.round(w * s)), Math.max(1, Math.round(h * s))).data;
-    const sum = [0, 0, 0];
-    for (let i = 0; i < data.length; i += 4) for (let k = 0; k < 3; ++k) sum[k] += data[i + k];
-    const n = data.length / 4;
-    return sum.map((v) => Math.round(v / n));
+    return Array.from(c.getContext('2d').getImageData(left, top, Math.max(1, Math.round(w * s)), Math.max(1, Math.round(h * s))).data);
   }, box);
+}
+
+// Their mean colour, as [r, g, b].
+async function colour(page, box) {
+  const data = await pixels(page, box);
+  const sum = [0, 0, 0];
+  for (let i = 0; i < data.length; i += 4) for (let k = 0; k < 3; ++k) sum[k] += data[i + k];
+  return sum.map((v) => Math.round(v / (data.length / 4)));
+}
+
+// The share of pixels that changed clearly between two readings of the same rectangle.
+function changedShare(a, b) {
+  let changed = 0;
+  for (let i = 0; i < a.length; i += 4)
+    if (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]) > 90) ++changed;
+  return changed / (a.length / 4);
 }
 
 // Polls `test` (async, true when done) every 100 ms until `ms` have passed; returns whether it came true.
@@ -95,4 +107,4 @@ async function screenshot(page, name) {
   return file;
 }
 
-module.exports = { serve, launch, watchErrors, toPage, colour, until, screenshot, buildDir, outDir };
+module.exports = { serve, launch, watchErrors, toPage, pixels, colour, changedShare, until, screenshot, buildDir, outDir };

@@ -5,24 +5,24 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { serve, launch, watchErrors, toPage, colour, until, screenshot } = require('./browser');
+const { serve, launch, watchErrors, toPage, pixels, colour, changedShare, until, screenshot } = require('./browser');
 
 // What each screen shows where (design units, origin bottom left), as the game draws it.
 const is = {
-  startButton: ([r, g, b]) => r > 200 && g > 110 && g < 210 && b < 110,  // the orange START
+  startButton: ([r, g, b]) => r > 190 && g > 100 && g < 190 && b < 90,  // the orange START
   olivePlate: ([r, g, b]) => g > b + 25 && Math.abs(r - g) < 40 && g < 140,  // SELECT MISSION's plate
   desert: ([r, g, b]) => r > 190 && g > 140 && b < 170 && r > b + 50,     // mission 1's sand
   red: ([r, g, b]) => r > 150 && g < 100 && b < 100,                     // the help question's NO
   green: ([r, g, b]) => g > 120 && g > r + 30 && g > b + 30,             // its YES
 };
 const spots = {
-  start: [300, 245, 40, 30],
+  start: [230, 222, 180, 10],  // the button's body under its letters
   plate: [170, 760, 40, 12],
   missionCard: [60, 580, 90, 30],
   sand: [280, 740, 80, 30],
-  no: [470, 392, 50, 16],
-  yes: [150, 392, 40, 16],
-  shotLane: [385, 300, 30, 420],  // above the hero once he stands at x 400
+  no: [528, 390, 18, 30],  // the buttons' right ends, beside their words
+  yes: [244, 390, 18, 30],
+  shotLane: [330, 300, 140, 420],  // above the hero once he stands at x 400
 };
 
 const settle = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -54,8 +54,11 @@ function pointer(page, touch) {
   };
 }
 
+// Waits until the spot shows what `check` looks for; a screenshot of what it showed instead when it doesn't.
 async function see(page, spot, check, ms) {
-  return until(async () => check(await colour(page, spots[spot])), ms);
+  if (await until(async () => check(await colour(page, spots[spot])), ms)) return true;
+  console.log(`${spot} shows ${await colour(page, spots[spot])}; see ${await screenshot(page, `failed-${spot}`)}`);
+  return false;
 }
 
 // From a fresh visit to the hero firing in mission 1; returns the page.
@@ -72,22 +75,29 @@ async function playToFire(browser, url, name, viewport) {
 
   await finger.tap(320, 260);
   assert.ok(await see(page, 'plate', is.olivePlate, 10000), `${name}: START opens the mission select`);
-  assert.ok(is.desert(await colour(page, spots.missionCard)), `${name}: mission 1's card shows its desert`);
+  assert.ok(await see(page, 'missionCard', is.desert, 5000), `${name}: mission 1's card shows its desert`);
   await settle(800);
   await screenshot(page, `${name}-2-mission-select`);
 
   await finger.tap(109, 570);
   assert.ok(await see(page, 'sand', is.desert, 15000), `${name}: mission 1 opens the desert battle`);
   assert.ok(await see(page, 'no', is.red, 15000), `${name}: the help question comes up`);
-  assert.ok(is.green(await colour(page, spots.yes)), `${name}: with YES beside NO`);
+  assert.ok(await see(page, 'yes', is.green, 3000), `${name}: with YES beside NO`);
   await screenshot(page, `${name}-3-help-question`);
-  await finger.tap(495, 400);
-  assert.ok(await until(async () => !is.red(await colour(page, spots.no)), 5000), `${name}: NO closes the question`);
+  // The question takes touches once it has come in.
+  let closed = false;
+  for (let i = 0; i < 5 && !closed; ++i) {
+    await finger.tap(495, 400);
+    closed = await until(async () => !is.green(await colour(page, spots.yes)), 1000);
+  }
+  if (!closed) await screenshot(page, `${name}-failed-no-closes`);
+  assert.ok(closed, `${name}: NO closes the question`);
   await settle(2500);  // the battle proper begins
 
-  const before = await colour(page, spots.shotLane);
+  // His shots fly up the lane above him: bright streaks where there was sand.
+  const before = await pixels(page, spots.shotLane);
   await finger.press(400, 500);
-  const fired = await until(async () => difference(await colour(page, spots.shotLane), before) > 6, 4000);
+  const fired = await until(async () => changedShare(before, await pixels(page, spots.shotLane)) > 0.01, 4000);
   await screenshot(page, `${name}-4-firing`);
   await finger.lift();
   assert.ok(fired, `${name}: a held touch makes the hero fire up the lane above him`);
