@@ -73,7 +73,9 @@ async function playToFire(browser, url, name, viewport) {
   await settle(1500);  // the title's entrance has played
   await screenshot(page, `${name}-1-title`);
 
+  const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   await finger.tap(320, 260);
+  assert.ok(await until(async () => (await sound()) === 'running', 3000), `${name}: the sound runs after the first touch`);
   assert.ok(await see(page, 'plate', is.olivePlate, 10000), `${name}: START opens the mission select`);
   assert.ok(await see(page, 'missionCard', is.desert, 5000), `${name}: mission 1's card shows its desert`);
   await settle(800);
@@ -153,6 +155,23 @@ for (const { name, viewport } of screens) {
     await context.close();
   });
 }
+
+test('after the first visit the game starts with no network', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.setViewport({ width: 600, height: 800 });
+  await page.goto(server.url, { waitUntil: 'load' });
+  assert.ok(await see(page, 'start', is.startButton, 30000), 'the title shows on the first visit');
+  // The service worker has the whole build once it is ready.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  assert.ok(await see(page, 'start', is.startButton, 30000), 'the title shows again with the network gone');
+  await screenshot(page, 'offline-title');
+  assert.deepStrictEqual(errors, [], 'no page or console error');
+  await context.close();
+});
 
 test('a bad option says so on the page and on the console', async () => {
   const context = await browser.createBrowserContext();
