@@ -1,17 +1,25 @@
-# The browser build: build/web/sandbag.js and .wasm, the data package of the native generator's assets, the
-# page and its offline files. The asset generator stays native: the native build's `assets` target makes the
-# tree this one packs.
-set(SANDBAG_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "the native build whose assets the web build packs")
+# The browser build: build/web/sandbag.js and .wasm, the data package of the assets, the page and its
+# offline files. The asset generator stays native: the native build's assetgen writes the browser's own tree
+# (--download: the same pictures and sounds, smaller to download) at build time.
+set(SANDBAG_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "the native build whose asset generator the web build runs")
 set(native_assets "${SANDBAG_NATIVE_BUILD}/assets")
-set(native_stamp "${SANDBAG_NATIVE_BUILD}/assets.stamp")
+set(native_assetgen "${SANDBAG_NATIVE_BUILD}/tools/assetgen/assetgen")
+set(web_assets "${CMAKE_BINARY_DIR}/assets")
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/assets.stamp
+  COMMAND ${native_assetgen} --out ${web_assets} --download
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets.stamp
+  DEPENDS ${native_assetgen}
+  COMMENT "Generating the browser's assets into ${web_assets}"
+  VERBATIM)
 
 set(web_dir "${CMAKE_SOURCE_DIR}/web")
 set(data_js "${CMAKE_BINARY_DIR}/sandbag.data.js")
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/sandbag.data ${data_js}
-  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py sandbag.data --preload ${native_assets}@/assets
+  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py sandbag.data --preload ${web_assets}@/assets
           --js-output=${data_js}
-  DEPENDS ${native_stamp}
+  DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Packing the assets for the browser"
   VERBATIM)
@@ -31,7 +39,6 @@ foreach(file index.html page.js manifest.webmanifest)
 endforeach()
 
 # The home-screen icons, drawn by the native generator.
-set(native_assetgen "${SANDBAG_NATIVE_BUILD}/tools/assetgen/assetgen")
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
   COMMAND ${native_assetgen} --only web_icons --out ${CMAKE_BINARY_DIR}

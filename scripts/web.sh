@@ -11,9 +11,9 @@ build() {
   export NODE_PATH=/usr/share/nodejs
   local prefix
   prefix=$(SANDBAG_JOBS=$jobs bash scripts/web_deps.sh)
-  # The assets come from the native generator.
+  # The assets come from the native generator; the node test compares with the native program.
   cmake --preset default >/dev/null
-  cmake --build --preset default --target assets -j"$jobs"
+  cmake --build --preset default --target assetgen sandbag -j"$jobs"
   cmake --preset web -DSANDBAG_WEB_PREFIX="$prefix" >/dev/null
   cmake --build --preset web -j"$jobs"
 }

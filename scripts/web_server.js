@@ -1,5 +1,5 @@
 // A static server for build/web on 127.0.0.1: the right types (wasm streams only as application/wasm),
-// gzip where the browser takes it (as a real host would send it), no caching headers beyond revalidation.
+// gzip where the browser takes it (as a real host would send it), revalidation by ETag.
 // node scripts/web_server.js DIR [PORT]   (PORT 0 picks a free one; the first line printed is the address)
 'use strict';
 const http = require('http');
@@ -42,7 +42,14 @@ const server = http.createServer((req, res) => {
         res.writeHead(500).end();
         return;
       }
-      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      // Revalidated every time (a new build keeps the names), answered 304 while unchanged.
+      const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+                        ETag: tag };
+      if (req.headers['if-none-match'] === tag) {
+        res.writeHead(304, headers).end();
+        return;
+      }
       // PNG is compressed already.
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && path.extname(file) !== '.png') {
         bytes = gzipped(file, stat, bytes);

@@ -5,8 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web.sh build
-# The node test compares with the native program.
-cmake --build --preset default --target sandbag -j"${SANDBAG_JOBS:-6}"
 ctest --preset web
 (cd tests/web && npm ci --no-audit --no-fund --silent)
 rm -rf build/web/test-output

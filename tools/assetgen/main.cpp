@@ -1,7 +1,9 @@
 // assetgen: writes every picture, armature, layout and sound the game loads.
 #include "cli.h"
 #include "output_tree.h"
+#include "png_file.h"
 #include "units.h"
+#include "wav.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +22,11 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s%s\n", kUsage, unitList().c_str());
         return 0;
+    }
+
+    if (options.download) {
+        encodePngsForDownload();
+        encodeWavsForDownload();
     }
 
     std::vector<const Unit*> chosen;
