@@ -25,12 +25,13 @@ add_custom_command(
   VERBATIM)
 add_custom_target(web_data DEPENDS ${data_js})
 
+set(SANDBAG_WEB_LINK_EXTRA "" CACHE STRING "more link options for sandbag.js (--profiling-funcs names the wasm functions in a browser profile)")
 set_target_properties(sandbag PROPERTIES SUFFIX ".js")
 add_dependencies(sandbag web_data)
 target_link_options(sandbag PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=1
   "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--pre-js ${data_js}"
-  "-sEXPORTED_RUNTIME_METHODS=['callMain']")
+  "-sEXPORTED_RUNTIME_METHODS=['callMain']" ${SANDBAG_WEB_LINK_EXTRA})
 set_property(TARGET sandbag APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${data_js})
 
 # The page and its script, copied as they are (CMake copies again when one changes).

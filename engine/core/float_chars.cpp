@@ -104,25 +104,32 @@ std::to_chars_result toChars(char* first, char* last, float value) { return shor
 
 }  // namespace c_float_chars
 
-// The C++ library's own where it has them (its feature macro says so).
+namespace {
+
+// The C++ library's own where it has them (its feature macro says so), else the stand-ins.
 #if defined(__cpp_lib_to_chars)
-std::from_chars_result floatFromChars(const char* first, const char* last, double& value) {
+template <class T>
+std::from_chars_result fromChars(const char* first, const char* last, T& value) {
   return std::from_chars(first, last, value);
 }
-std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
-  return std::from_chars(first, last, value);
+template <class T>
+std::to_chars_result toChars(char* first, char* last, T value) {
+  return std::to_chars(first, last, value);
 }
-std::to_chars_result floatToChars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
-std::to_chars_result floatToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
 #else
+using c_float_chars::fromChars;
+using c_float_chars::toChars;
+#endif
+
+}  // namespace
+
 std::from_chars_result floatFromChars(const char* first, const char* last, double& value) {
-  return c_float_chars::fromChars(first, last, value);
+  return fromChars(first, last, value);
 }
 std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
-  return c_float_chars::fromChars(first, last, value);
+  return fromChars(first, last, value);
 }
-std::to_chars_result floatToChars(char* first, char* last, double value) { return c_float_chars::toChars(first, last, value); }
-std::to_chars_result floatToChars(char* first, char* last, float value) { return c_float_chars::toChars(first, last, value); }
-#endif
+std::to_chars_result floatToChars(char* first, char* last, double value) { return toChars(first, last, value); }
+std::to_chars_result floatToChars(char* first, char* last, float value) { return toChars(first, last, value); }
 
 }  // namespace eng

@@ -49,27 +49,25 @@ TEST(FloatChars, ShortestTextIsTheLibrarysForFloatsAndDoubles) {
   }
 }
 
+// The stand-in's parse of `text` as a T against the library's: the same verdict, end and value.
+template <class T>
+void expectSameParse(const std::string& text) {
+  T want = -7, got = -7;
+  auto a = std::from_chars(text.data(), text.data() + text.size(), want);
+  auto b = cfc::fromChars(text.data(), text.data() + text.size(), got);
+  EXPECT_EQ(b.ec, a.ec) << text;
+  EXPECT_EQ(b.ptr - text.data(), a.ptr - text.data()) << text;
+  if (a.ec == std::errc() && !std::isnan(want)) {
+    EXPECT_EQ(got, want) << text;
+  }
+}
+
 TEST(FloatChars, ParsesWhatTheLibraryParsesAndStopsWhereItStops) {
   const char* texts[] = {"1.5", "-2", "400", "1e3", "1E-3", ".5", "5.", "inf", "-inf", "nan", "1e400", "1e-400",
                          "+1", " 1", "0x10", "-", "", "abc", "1.5x", "3.4028236e38", "7e-46", "1.2.3", "--1"};
   for (const char* text : texts) {
-    std::string s = text;
-    double want = -7, got = -7;
-    auto a = std::from_chars(s.data(), s.data() + s.size(), want);
-    auto b = cfc::fromChars(s.data(), s.data() + s.size(), got);
-    EXPECT_EQ(b.ec, a.ec) << s;
-    EXPECT_EQ(b.ptr - s.data(), a.ptr - s.data()) << s;
-    if (a.ec == std::errc() && !std::isnan(want)) {
-      EXPECT_EQ(got, want) << s;
-    }
-    float wantF = -7, gotF = -7;
-    auto c = std::from_chars(s.data(), s.data() + s.size(), wantF);
-    auto d = cfc::fromChars(s.data(), s.data() + s.size(), gotF);
-    EXPECT_EQ(d.ec, c.ec) << s;
-    EXPECT_EQ(d.ptr - s.data(), c.ptr - s.data()) << s;
-    if (c.ec == std::errc() && !std::isnan(wantF)) {
-      EXPECT_EQ(gotF, wantF) << s;
-    }
+    expectSameParse<double>(text);
+    expectSameParse<float>(text);
   }
 }
 
