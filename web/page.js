@@ -51,9 +51,6 @@
       var m = /\((\d+)\/(\d+)\)/.exec(text || '');
       if (m && +m[2] > 0) progress.style.width = Math.round(100 * m[1] / m[2]) + '%';
     },
-    monitorRunDependencies: function (left) {
-      if (left === 0) progress.style.width = '100%';
-    },
     postRun: [function () {
       started = true;
       loading.style.display = 'none';

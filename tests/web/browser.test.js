@@ -144,6 +144,8 @@ test.after(async () => {
 const screens = [
   { name: 'desktop', viewport: { width: 900, height: 1000, deviceScaleFactor: 1 } },
   { name: 'phone', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+  // A wide window at an odd size and pixel ratio: bars at the sides, fractional scales through the letterbox.
+  { name: 'wide', viewport: { width: 1001, height: 563, deviceScaleFactor: 1.5 } },
 ];
 for (const { name, viewport } of screens) {
   test(`${name}: title, mission select, battle, fire, back, and a reload keeps the record`, async () => {
