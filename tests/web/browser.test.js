@@ -1,6 +1,6 @@
 // The browser build in Debian's headless Chromium, on a desktop window with the mouse and on a phone-sized
 // touch screen: the title comes up (read from the canvas's pixels), START opens the mission select,
-// mission 1 starts the battle, a held touch makes the hero fire, the back gesture pauses, and a reload keeps
+// mission 1 starts the battle, a held touch makes the hero fire, a hidden tab and the back gesture pause, a reload keeps
 // a record the first visit wrote; no page or console error on the way. Screenshots go to the output folder.
 'use strict';
 const test = require('node:test');
@@ -106,6 +106,28 @@ async function playToFire(browser, url, name, viewport) {
   return { page, errors };
 }
 
+// The tab hidden (another tab in front, the phone's home screen) pauses the game as going to the background
+// does, and shown again it plays on. The page is told so as a browser tells it: document.hidden and the
+// visibilitychange event.
+async function hiddenTabPauses(page, name) {
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const field = [0, 300, 640, 500];
+  await setHidden(true);
+  await settle(300);
+  const a = await pixels(page, field);
+  await settle(1000);
+  const still = changedShare(a, await pixels(page, field));
+  await setHidden(false);
+  await settle(1500);
+  const moving = changedShare(a, await pixels(page, field));
+  assert.strictEqual(still, 0, `${name}: a hidden tab's game stands still`);
+  assert.ok(moving > 0, `${name}: shown again, it plays on`);
+}
+
 // The browser's back (a phone's back gesture) pauses the battle: the game stands still under its board.
 async function backPauses(page, name) {
   await settle(500);
@@ -148,9 +170,10 @@ const screens = [
   { name: 'wide', viewport: { width: 1001, height: 563, deviceScaleFactor: 1.5 } },
 ];
 for (const { name, viewport } of screens) {
-  test(`${name}: title, mission select, battle, fire, back, and a reload keeps the record`, async () => {
+  test(`${name}: title, mission select, battle, fire, hidden tab, back, and a reload keeps the record`, async () => {
     const context = await browser.createBrowserContext();
     const { page, errors } = await playToFire(context, server.url, name, viewport);
+    await hiddenTabPauses(page, name);
     await backPauses(page, name);
     await reloadKeepsRecord(page, server.url, name);
     assert.deepStrictEqual(errors, [], `${name}: no page or console error`);
