@@ -76,9 +76,17 @@
   });
   document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
-  // The phone's back gesture pauses the battle (the game's back key) instead of leaving the page.
+  // The phone's back gesture is the game's back key (it pauses the battle) instead of leaving the page; a
+  // second back within two seconds leaves, as a player who means it expects.
+  var lastBack = -Infinity;
   history.pushState({ sandbag: true }, '');
   window.addEventListener('popstate', function () {
+    var now = Date.now();
+    if (now - lastBack < 2000) {
+      history.back();
+      return;
+    }
+    lastBack = now;
     if (started && Module._sandbag_back) Module._sandbag_back();
     history.pushState({ sandbag: true }, '');
   });

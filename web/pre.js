@@ -19,7 +19,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
 
 var sandbagPersist = { busy: false, again: false, failing: false };
 Module['sandbagPersist'] = function () {
-  if (!FS.lookupPath || sandbagOnNode || typeof indexedDB === 'undefined') return;
+  if (sandbagOnNode || typeof indexedDB === 'undefined') return;
   if (sandbagPersist.busy) {
     sandbagPersist.again = true;
     return;

@@ -23,6 +23,7 @@ const spots = {
   no: [528, 390, 18, 30],  // the buttons' right ends, beside their words
   yes: [244, 390, 18, 30],
   shotLane: [330, 300, 140, 420],  // above the hero once he stands at x 400
+  pausePlate: [150, 845, 60, 10],  // the pause board's red title plate, beside its word
 };
 
 const settle = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -138,6 +139,7 @@ async function backPauses(page, name) {
   const b = await colour(page, [0, 300, 640, 500]);
   await screenshot(page, `${name}-5-paused`);
   assert.strictEqual(difference(a, b), 0, `${name}: after back the battle stands still`);
+  assert.ok(await see(page, 'pausePlate', is.red, 2000), `${name}: under the pause board`);
   assert.ok(page.url().includes('index.html') || page.url().endsWith('/'), `${name}: the page stays`);
 }
 
