@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
+
+#include "engine/core/float_chars.h"
 
 const char* const kUsage =
     "usage: sandbag [--headless] [--script FILE] [--dump FILE] [--frames N] [--seed N] [--settings FILE]\n"
@@ -36,8 +39,12 @@ namespace {
 template <class T>
 bool parseNumber(std::string_view text, T& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  std::from_chars_result result;
+  if constexpr (std::is_floating_point_v<T>)
+    result = eng::floatFromChars(text.data(), end, out);
+  else
+    result = std::from_chars(text.data(), end, out);
+  return result.ec == std::errc() && result.ptr == end;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The `sandbag` program: parses the command line, sets up the engine and runs the game in a window or
 // headless.
 #include <SDL.h>
-#ifdef __GLIBC__
-#endif
 
 #include <filesystem>
 #include <iostream>
@@ -11,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/headless_game.h"
 #include "app/records.h"
+#include "app/web_platform.h"
 #include "autoplay/autoplayer.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
@@ -37,6 +36,10 @@ constexpr int kAssetFailure = 3;
 
 // The generated assets sit beside the binary in a build, or in the share folder of an installation.
 std::string findAssets(const char* argv0) {
+#ifdef __EMSCRIPTEN__
+  (void)argv0;
+  return "/assets";  // where the build's data package puts them in the browser's file system
+#endif
   std::error_code ec;
   fs::path exe = fs::canonical("/proc/self/exe", ec);
   if (ec) exe = fs::absolute(argv0, ec);
@@ -87,95 +90,143 @@ std::unique_ptr<eng::InputRecorder> startRecording(const std::string& path, unsi
   return recorder;
 }
 
-int run(const CommandLine& options, const char* argv0, eng::DumpFile& dump) {
-  std::vector<eng::ScriptCommand> commands;
-  std::string error;
-  if (!options.script.empty() && !readScript(options.script, commands, error)) {
-    eng::logLine(error);
-    return kBadUsage;
-  }
-  if (options.headless && options.script.empty() && options.frames == 0 && !options.autoplay) {
-    eng::logLine("--headless needs --script, --frames or --autoplay (it would never stop)");
-    return kBadUsage;
-  }
+// One run of the game, from its set-up to its last dump. Everything it keeps lives here, on the heap: in a
+// browser the frame loop goes on after main has returned.
+class Program {
+public:
+  explicit Program(CommandLine options) : options_(std::move(options)) {}
 
-  std::string assets = options.assets.empty() ? findAssets(argv0) : options.assets;
-  if (assets.empty() || !fs::is_directory(assets)) {
-    eng::logLine("the asset folder " + (assets.empty() ? "beside the program" : "'" + assets + "'") +
-                 " does not exist; build the assets (see README) or pass --assets DIR");
-    return options.assets.empty() ? kFailure : kBadUsage;
-  }
-
-  if (options.headless) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-  std::string settingsPath = options.settings.empty() ? defaultSettingsPath() : options.settings;
-  if (settingsPath.empty()) eng::logLine("no per-user data folder; progress will not be kept");
-
-  eng::Director::Services services;
-  services.searchPaths = std::make_unique<eng::SearchPaths>();
-  services.searchPaths->setAssetRoot(assets);
-  services.searchPaths->setStrict(options.strictAssets);
-  // The store looks at the path before it opens anything, and leaves a path it refuses as it found it.
-  services.settings = std::make_unique<eng::SettingsStore>(settingsPath);
-  services.settings->setMergeRule(records::keepsTheirs);  // another copy's progress is never lowered
-  if (!services.settings->refusal().empty()) {
-    eng::logLine(services.settings->refusal());
-    return kBadUsage;
-  }
-  // Before the game starts: a run whose dump can't be kept is refused before it writes anything.
-  if (!options.dump.empty() && !dump.open(options.dump, error)) {
-    eng::logLine(error);
-    return kFailure;
-  }
-  services.sound = eng::makeSoundEngine(options.mute || options.headless);
-  const unsigned seed = options.seed ? *options.seed : eng::Random::osSeed();
-  services.random = std::make_unique<eng::Random>(seed);
-  std::unique_ptr<eng::InputRecorder> recorder;  // outlives the director that tells it
-  eng::Director director(std::move(services));
-  recorder = startRecording(options.record, seed, director);
-
-  // Nothing draws headless but a screenshot, which decodes what it shows again.
-  if (options.headless) director.textures().setKeepsPixels(false);
-  SandbagApp app;
-  director.onKey = [&director](eng::Key key) {
-    eng::PlatformHooks& platform = director.platform();
-    if (key == eng::Key::Fullscreen && platform.setFullscreen && platform.isFullscreen)
-      platform.setFullscreen(!platform.isFullscreen());
-  };
-  app.didFinishLaunching();
-
-  eng::ScriptRunner script(director, std::move(commands), options.dump.empty() ? nullptr : &dump);
-  // Headless, the bot's run ends with the game played; in a window it plays on until the player takes over.
-  Autoplayer autoplayer(director, options.headless);
-  eng::FeedList feeds{options.script.empty() ? nullptr : &script, options.autoplay ? &autoplayer : nullptr};
-  eng::FrameFeed* feed = options.script.empty() && !options.autoplay ? nullptr : &feeds;
-  int status = 0;
-  if (options.headless) {
-    status = eng::runHeadless(director, feed, options.frames);
-  } else {
-    eng::WindowOptions window;
-    window.title = "Sandbag";
-    window.scale = options.scale;
-    window.fullscreen = options.fullscreen;
-    window.renderer = options.renderer;
-    window.frames = options.frames;
-    window.feed = feed;
-    window.onBackground = [&app] { app.didEnterBackground(); };
-    window.onForeground = [&app] { app.willEnterForeground(); };
-    status = eng::runWindowLoop(director, window, error);
+  // Sets the game up and plays it: headless to the end, in a window until it closes. In a browser the window
+  // loop never returns here; it calls finish itself.
+  int run(const char* argv0) {
+    if (int status = start(argv0); status != 0) return closeDump(status);
+    if (options_.headless) return finish(eng::runHeadless(*director_, feed_, options_.frames));
+    window_.title = "Sandbag";
+    window_.scale = options_.scale;
+    window_.fullscreen = options_.fullscreen;
+    window_.renderer = options_.renderer;
+    window_.frames = options_.frames;
+    window_.feed = feed_;
+    window_.onBackground = [this] { app_.didEnterBackground(); };
+    window_.onForeground = [this] { app_.willEnterForeground(); };
+    window_.onEnd = [this](int status, std::exception_ptr fault) {
+      try {
+        if (fault) std::rethrow_exception(fault);
+        status = finish(status);
+      } catch (const eng::AssetError&) {
+        status = closeDump(kAssetFailure);  // the fault was said where it was found
+      }
+      web::exit(status);
+    };
+    std::string error;
+    int status = eng::runWindowLoop(*director_, window_, error);
     if (status != 0 && !error.empty()) eng::logLine(error);
+    return finish(status);
   }
-  if (recorder) {
-    recorder->finish();
-    director.setInputObserver(nullptr);
+
+  // However the run ended, the dump lines written are put in place; a write that failed was said already.
+  int closeDump(int status) {
+    if (!dumpClosed_ && !dump_.failed() && !dump_.finish()) {
+      eng::logLine(dump_.error());
+      if (status == 0) status = kFailure;
+    }
+    dumpClosed_ = true;
+    return status;
   }
-  if (status == 0) script.writeDump("end");
-  if (script.status() != 0) {
-    eng::logLine(script.error());
-    status = script.status();
+
+private:
+  int start(const char* argv0) {
+    std::string error;
+    if (!options_.script.empty() && !readScript(options_.script, commands_, error)) {
+      eng::logLine(error);
+      return kBadUsage;
+    }
+    if (options_.headless && options_.script.empty() && options_.frames == 0 && !options_.autoplay) {
+      eng::logLine("--headless needs --script, --frames or --autoplay (it would never stop)");
+      return kBadUsage;
+    }
+
+    std::string assets = options_.assets.empty() ? findAssets(argv0) : options_.assets;
+    if (assets.empty() || !fs::is_directory(assets)) {
+      eng::logLine("the asset folder " + (assets.empty() ? "beside the program" : "'" + assets + "'") +
+                   " does not exist; build the assets (see README) or pass --assets DIR");
+      return options_.assets.empty() ? kFailure : kBadUsage;
+    }
+
+    if (options_.headless) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string settingsPath = options_.settings.empty() ? defaultSettingsPath() : options_.settings;
+    if (settingsPath.empty()) eng::logLine("no per-user data folder; progress will not be kept");
+
+    eng::Director::Services services;
+    services.searchPaths = std::make_unique<eng::SearchPaths>();
+    services.searchPaths->setAssetRoot(assets);
+    services.searchPaths->setStrict(options_.strictAssets);
+    // The store looks at the path before it opens anything, and leaves a path it refuses as it found it.
+    services.settings = std::make_unique<eng::SettingsStore>(settingsPath);
+    services.settings->setMergeRule(records::keepsTheirs);  // another copy's progress is never lowered
+    services.settings->setOnSaved(web::persistSettings);
+    if (!services.settings->refusal().empty()) {
+      eng::logLine(services.settings->refusal());
+      return kBadUsage;
+    }
+    // Before the game starts: a run whose dump can't be kept is refused before it writes anything.
+    if (!options_.dump.empty() && !dump_.open(options_.dump, error)) {
+      eng::logLine(error);
+      return kFailure;
+    }
+    services.sound = eng::makeSoundEngine(options_.mute || options_.headless);
+    const unsigned seed = options_.seed ? *options_.seed : eng::Random::osSeed();
+    services.random = std::make_unique<eng::Random>(seed);
+    director_ = std::make_unique<eng::Director>(std::move(services));
+    recorder_ = startRecording(options_.record, seed, *director_);
+
+    // Nothing draws headless but a screenshot, which decodes what it shows again.
+    if (options_.headless) director_->textures().setKeepsPixels(false);
+    director_->onKey = [this](eng::Key key) {
+      eng::PlatformHooks& platform = director_->platform();
+      if (key == eng::Key::Fullscreen && platform.setFullscreen && platform.isFullscreen)
+        platform.setFullscreen(!platform.isFullscreen());
+    };
+    app_.didFinishLaunching();
+
+    script_ = std::make_unique<eng::ScriptRunner>(*director_, std::move(commands_),
+                                                  options_.dump.empty() ? nullptr : &dump_);
+    // Headless, the bot's run ends with the game played; in a window it plays on until the player takes over.
+    autoplayer_ = std::make_unique<Autoplayer>(*director_, options_.headless);
+    feeds_ = std::make_unique<eng::FeedList>(std::initializer_list<eng::FrameFeed*>{
+        options_.script.empty() ? nullptr : script_.get(), options_.autoplay ? autoplayer_.get() : nullptr});
+    feed_ = options_.script.empty() && !options_.autoplay ? nullptr : feeds_.get();
+    return 0;
   }
-  if (autoplayer.status() != 0) status = autoplayer.status();  // said when it gave up
-  return status;
-}
+
+  int finish(int status) {
+    if (recorder_) {
+      recorder_->finish();
+      director_->setInputObserver(nullptr);
+    }
+    if (status == 0) script_->writeDump("end");
+    if (script_->status() != 0) {
+      eng::logLine(script_->error());
+      status = script_->status();
+    }
+    if (autoplayer_->status() != 0) status = autoplayer_->status();  // said when it gave up
+    return closeDump(status);
+  }
+
+
+  CommandLine options_;
+  eng::DumpFile dump_;
+  bool dumpClosed_ = false;
+  std::vector<eng::ScriptCommand> commands_;
+  std::unique_ptr<eng::InputRecorder> recorder_;  // outlives the director that tells it
+  std::unique_ptr<eng::Director> director_;
+  SandbagApp app_;
+  std::unique_ptr<eng::ScriptRunner> script_;
+  std::unique_ptr<Autoplayer> autoplayer_;
+  std::unique_ptr<eng::FeedList> feeds_;
+  eng::FrameFeed* feed_ = nullptr;
+  eng::WindowOptions window_;
+};
 
 }  // namespace
 
@@ -197,17 +248,15 @@ int main(int argc, char** argv) {
     std::cout << "sandbag " << SANDBAG_VERSION << "\n";
     return 0;
   }
-  eng::DumpFile dump;
-  int status = kFailure;
+  // Static: a browser's frame loop still uses it after main has given the browser its turn.
+  static std::unique_ptr<Program> program;
+  program = std::make_unique<Program>(options);
+  int status = 0;
   try {
-    status = run(options, argv[0], dump);
+    status = program->run(argv[0]);
   } catch (const eng::AssetError&) {
-    status = kAssetFailure;  // the fault was said where it was found
+    status = program->closeDump(kAssetFailure);  // the fault was said where it was found
   }
-  // However the run ended, the dump lines written are put in place; a write that failed was said already.
-  if (!dump.failed() && !dump.finish()) {
-    eng::logLine(dump.error());
-    if (status == 0) status = kFailure;
-  }
+  program.reset();
   return status;
 }

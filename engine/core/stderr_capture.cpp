@@ -8,6 +8,9 @@
 namespace eng {
 
 StderrCapture::StderrCapture() {
+#ifdef __EMSCRIPTEN__
+  return;  // a browser's stderr is its console: swapped away once, it would never show a line again
+#endif
   std::FILE* file = std::tmpfile();
   if (!file) return;
   file_ = ::dup(::fileno(file));

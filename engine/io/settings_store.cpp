@@ -211,6 +211,7 @@ bool SettingsStore::save() {
   if (!out.commit(failure)) return fail(failure);
   values_ = std::move(merged);
   changed_ = false;
+  if (onSaved_) onSaved_();
   return true;
 }
 

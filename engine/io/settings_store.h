@@ -33,6 +33,8 @@ public:
   const std::string& refusal() const { return refusal_; }
 
   void setMergeRule(KeepTheirs rule) { keepTheirs_ = std::move(rule); }
+  // Called after each save that wrote the file (a browser copies it to its lasting storage then).
+  void setOnSaved(std::function<void()> hook) { onSaved_ = std::move(hook); }
 
   std::string getString(std::string_view key, std::string_view def) const;  // an integer reads as its decimal text
   void setString(std::string_view key, std::string_view value);
@@ -67,6 +69,7 @@ private:
   std::string file_;  // path_ with the links at its end followed
   Records values_;
   KeepTheirs keepTheirs_;
+  std::function<void()> onSaved_;
   std::string refusal_;
   std::string leftAlone_;  // why nothing is saved in this run; empty when saves go ahead
   std::vector<std::string> notices_;

@@ -8,17 +8,18 @@
 #include <unistd.h>
 
 #include "engine/core/director.h"
+#include "engine/core/float_chars.h"
 #include "engine/io/output_file.h"
 
 namespace eng {
 
 std::string_view exactDecimal(float value, char (&buffer)[32]) {
-  auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto shortest = floatToChars(buffer, buffer + sizeof buffer, value);
   double back = 0;
-  std::from_chars(buffer, shortest.ptr, back);
+  floatFromChars(buffer, shortest.ptr, back);
   if (static_cast<float>(back) == value) return {buffer, static_cast<size_t>(shortest.ptr - buffer)};
   // The script reader goes through a double: the float's own exact value can't round the wrong way.
-  auto exact = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
+  auto exact = floatToChars(buffer, buffer + sizeof buffer, static_cast<double>(value));
   return {buffer, static_cast<size_t>(exact.ptr - buffer)};
 }
 

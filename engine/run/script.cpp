@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/float_chars.h"
+
 namespace eng {
 namespace {
 
@@ -53,7 +55,7 @@ std::vector<std::string_view> words(std::string_view line) {
 
 double number(std::string_view word) {
   double v = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  auto [end, ec] = floatFromChars(word.data(), word.data() + word.size(), v);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
     throw LineError("expected a number, got '" + std::string(word) + "'");
   return v;

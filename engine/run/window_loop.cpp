@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <string_view>
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -22,6 +26,13 @@ namespace {
 
 constexpr int kMaxFramesPerPass = 5;  // a slow machine runs slower rather than falling ever further behind
 constexpr int kMouseTouchId = 0;
+#ifdef __EMSCRIPTEN__
+// A browser's window surface is the canvas at its CSS size: with device pixels asked for, the canvas would grow
+// and the picture cover only its corner.
+constexpr Uint32 kHighDpi = 0;
+#else
+constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
 
 // Real fingers get small ids of their own (1, 2, ...), the lowest free one first, in the order they land.
 class FingerIds {
@@ -89,8 +100,9 @@ public:
         if (e.key.keysym.sym == SDLK_F11) director_.keyPressed(Key::Fullscreen);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+        // A browser tab that is hidden or shown again comes as HIDDEN and SHOWN.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) enterBackground();
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) enterForeground();
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         enterBackground();
@@ -104,33 +116,39 @@ public:
     return true;
   }
 
-  int run(FrameRenderer& renderer) {
-    const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) / 60.0;
-    double due = ticksPerFrame;  // the first frame at once
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (;;) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e))
-        if (!handle(e)) return 0;
+  // One pass: the events, then as many fixed 1/60 s steps as the clock owes (none when the display runs
+  // faster than 60 Hz). False once the loop must stop, with `status` its exit status.
+  bool pass(FrameRenderer& renderer, int& status) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (!handle(e)) return false;
 
-      Uint64 now = SDL_GetPerformanceCounter();
-      due += static_cast<double>(now - last);
-      last = now;
-      if (resetClock_) {
-        due = ticksPerFrame;
-        resetClock_ = false;
-      }
-      int frames = std::min(static_cast<int>(due / ticksPerFrame), kMaxFramesPerPass);
-      due = std::min(due, kMaxFramesPerPass * ticksPerFrame);
-      for (int i = 0; i < frames; ++i) {
-        if (options_.frames > 0 && director_.frame() >= options_.frames) return 0;
-        if (options_.feed && !options_.feed->beforeFrame()) return options_.feed->status();
-        director_.stepFrame(i + 1 == frames);  // only the last frame of a pass draws
-        due -= ticksPerFrame;
-      }
-      renderer.present();
-      if (frames == 0) SDL_Delay(static_cast<Uint32>((ticksPerFrame - due) * 1000.0 / SDL_GetPerformanceFrequency()));
+    Uint64 now = SDL_GetPerformanceCounter();
+    due_ += static_cast<double>(now - last_);
+    last_ = now;
+    if (resetClock_) {
+      due_ = ticksPerFrame_;
+      resetClock_ = false;
     }
+    int frames = std::min(static_cast<int>(due_ / ticksPerFrame_), kMaxFramesPerPass);
+    due_ = std::min(due_, kMaxFramesPerPass * ticksPerFrame_);
+    for (int i = 0; i < frames; ++i) {
+      if (options_.frames > 0 && director_.frame() >= options_.frames) return false;
+      if (options_.feed && !options_.feed->beforeFrame()) {
+        status = options_.feed->status();
+        return false;
+      }
+      director_.stepFrame(i + 1 == frames);  // only the last frame of a pass draws
+      due_ -= ticksPerFrame_;
+    }
+    renderer.present();
+    return true;
+  }
+
+  // How long until the next step is due, for a loop that waits by itself.
+  Uint32 millisecondsToNextFrame() const {
+    if (due_ >= ticksPerFrame_) return 0;
+    return static_cast<Uint32>((ticksPerFrame_ - due_) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
   }
 
 private:
@@ -191,6 +209,9 @@ private:
   const WindowOptions& options_;
   const FrameRenderer& renderer_;
   FingerIds fingers_;
+  const double ticksPerFrame_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 60.0;
+  double due_ = ticksPerFrame_;  // the first frame at once
+  Uint64 last_ = SDL_GetPerformanceCounter();
   bool mouseDown_ = false;
   bool background_ = false;
   bool resetClock_ = false;
@@ -274,44 +295,89 @@ std::unique_ptr<FrameRenderer> createRenderer(SDL_Window* window, RendererChoice
   return software;
 }
 
-}  // namespace
+// Everything the loop needs while it runs, on the heap: in a browser it outlives the call that opened it.
+struct WindowSession {
+  WindowSession(Director& d, const WindowOptions& o) : director(d), options(o) {}
+  ~WindowSession() {
+    if (loop) {
+      director.setRenderer(nullptr);
+      director.platform() = PlatformHooks{};
+    }
+    loop.reset();
+    renderer.reset();
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 
-int runWindowLoop(Director& director, const WindowOptions& options, std::string& error) {
+  Director& director;
+  const WindowOptions& options;
+  std::unique_ptr<SDL_Window, WindowDeleter> window;
+  std::unique_ptr<FrameRenderer> renderer;
+  std::unique_ptr<WindowLoop> loop;
+};
+
+// The window, its renderer and the loop over them, or nullptr and `error`.
+std::unique_ptr<WindowSession> openWindow(Director& director, const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
-    return 1;
+    return nullptr;
   }
+  auto session = std::make_unique<WindowSession>(director, options);
   const float scale = std::isfinite(options.scale) && options.scale > 0.05f ? options.scale : WindowOptions{}.scale;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+  session->window.reset(SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
       static_cast<int>(std::lround(Director::kDesignWidth * scale)),
       static_cast<int>(std::lround(Director::kDesignHeight * scale)), flags));
-  if (!window) error = std::string("cannot open the window: ") + SDL_GetError();
-  std::unique_ptr<FrameRenderer> renderer = window ? createRenderer(window.get(), options.renderer, error) : nullptr;
-  if (!renderer) {
-    window.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return 1;
+  if (!session->window) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return nullptr;
   }
+  session->renderer = createRenderer(session->window.get(), options.renderer, error);
+  if (!session->renderer) return nullptr;
+
+  SDL_Window* w = session->window.get();
+  director.platform().setFullscreen = [w](bool on) { SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); };
+  director.platform().isFullscreen = [w] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  director.setRenderer(session->renderer.get());
+  session->loop = std::make_unique<WindowLoop>(director, options, *session->renderer);
+  return session;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser calls this once a display frame; the session ends, and says so, when the loop stops.
+void browserPass(void* arg) {
+  auto* session = static_cast<WindowSession*>(arg);
   int status = 0;
-  {
-    SDL_Window* w = window.get();
-    director.platform().setFullscreen = [w](bool on) { SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); };
-    director.platform().isFullscreen = [w] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
-    director.setRenderer(renderer.get());
-
-    WindowLoop loop(director, options, *renderer);
-    status = loop.run(*renderer);
-
-    director.setRenderer(nullptr);
-    director.platform() = PlatformHooks{};
+  std::exception_ptr fault;
+  try {
+    if (session->loop->pass(*session->renderer, status)) return;
+  } catch (...) {
+    fault = std::current_exception();  // main can't catch it any more: it goes to onEnd
   }
-  renderer.reset();
-  window.reset();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  emscripten_cancel_main_loop();
+  std::function<void(int, std::exception_ptr)> onEnd = session->options.onEnd;
+  delete session;
+  if (onEnd) onEnd(status, fault);
+}
+#endif
+
+}  // namespace
+
+int runWindowLoop(Director& director, const WindowOptions& options, std::string& error) {
+  std::unique_ptr<WindowSession> session = openWindow(director, options, error);
+  if (!session) return 1;
+#ifdef __EMSCRIPTEN__
+  // Yields to the browser after every pass (requestAnimationFrame); does not return.
+  emscripten_set_main_loop_arg(browserPass, session.release(), 0, true);
+  return 0;
+#else
+  int status = 0;
+  while (session->loop->pass(*session->renderer, status))
+    if (Uint32 wait = session->loop->millisecondsToNextFrame()) SDL_Delay(wait);
   return status;
+#endif
 }
 
 }  // namespace eng

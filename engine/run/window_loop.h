@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct WindowOptions {
   long frames = 0;              // stop after this many frames (0: until the window closes or the feed ends)
   FrameFeed* feed = nullptr;    // optional: fed before every frame, as headless, and told of real input
   std::function<void()> onBackground, onForeground;
+  // In a browser the loop can't block: runWindowLoop hands it to the browser and never returns, and the
+  // status (or the exception that stopped the loop) comes here once the loop stops.
+  std::function<void(int status, std::exception_ptr fault)> onEnd;
 };
 
 // Opens a resizable window showing the whole design area (letterboxed), turns the mouse into touch 0 and real

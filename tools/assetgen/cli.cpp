@@ -5,10 +5,12 @@
 namespace assetgen {
 
 const char* const kUsage =
-    "usage: assetgen --out DIR [--only NAME]\n"
+    "usage: assetgen --out DIR [--only NAME] [--download]\n"
     "       assetgen --icons DIR\n"
     "  --out DIR    write the asset tree into DIR\n"
     "  --only NAME  write one unit only (the units are listed below)\n"
+    "  --download   smaller to download (the browser build's tree): pictures at the highest compression,\n"
+    "               sounds as IMA ADPCM\n"
     "  --icons DIR  write the desktop icon at each size into DIR (NxN/apps/sandbag.png)\n"
     "  --help       show this text\n";
 
@@ -28,6 +30,8 @@ Options parseOptions(int argc, const char* const* argv) {
             if (haveOut) throw UsageError("--out given twice");
             options.out = value();
             haveOut = true;
+        } else if (arg == "--download") {
+            options.download = true;
         } else if (arg == "--only") {
             if (!options.only.empty()) throw UsageError("--only given twice");
             options.only = value();

@@ -2,7 +2,9 @@
 #include "cli.h"
 #include "desktop_icon.h"
 #include "output_tree.h"
+#include "png_file.h"
 #include "units.h"
+#include "wav.h"
 
 #include <chrono>
 #include <cstdio>
@@ -35,9 +37,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (options.download) {
+        encodePngsForDownload();
+        encodeWavsForDownload();
+    }
+
     std::vector<const Unit*> chosen;
     for (const Unit& unit : units())
-        if (options.only.empty() || unit.name == options.only) chosen.push_back(&unit);
+        if (options.only.empty() ? !unit.onRequest : unit.name == options.only) chosen.push_back(&unit);
     if (chosen.empty()) {
         std::fprintf(stderr, "assetgen: no unit named '%s'\n%s\n", options.only.c_str(), unitList().c_str());
         return 2;

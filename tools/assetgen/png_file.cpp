@@ -10,6 +10,8 @@ namespace assetgen {
 
 namespace {
 
+bool forDownload = false;
+
 // cairo holds premultiplied native-endian words; PNG wants straight R, G, B(, A) bytes. The rounding is
 // cairo's own, so the pixels are those its writer gave.
 void toPngRow(const unsigned char* from, int width, bool alpha, std::uint8_t* to) {
@@ -55,7 +57,13 @@ bool write(const std::vector<std::uint8_t>& rows, int width, int height, bool al
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    if (forDownload) {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, 9);
+        png_set_compression_mem_level(png, 9);
+    } else {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    }
     png_write_info(png, info);
     const std::size_t stride = static_cast<std::size_t>(width) * (alpha ? 4 : 3);
     for (int y = 0; y < height; ++y) png_write_row(png, rows.data() + static_cast<std::size_t>(y) * stride);
@@ -65,6 +73,8 @@ bool write(const std::vector<std::uint8_t>& rows, int width, int height, bool al
 }
 
 } // namespace
+
+void encodePngsForDownload() { forDownload = true; }
 
 std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
     cairo_surface_flush(surface);

@@ -12,4 +12,8 @@ namespace assetgen {
 // Throws on failure.
 std::vector<std::uint8_t> encodePng(cairo_surface_t* surface);
 
+// From now on every picture is stored at the highest compression (still unfiltered, which suits flat art
+// best): a few per cent smaller, for a tree that is downloaded before it is played (the browser build's).
+void encodePngsForDownload();
+
 } // namespace assetgen

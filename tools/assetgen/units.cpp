@@ -21,6 +21,7 @@ std::span<const Unit> units() {
             list.push_back({(kind < 10 ? "npc0" : "npc") + std::to_string(kind), [kind](OutputTree& out) { writeEnemy(out, kind); }});
         for (int kind = 13; kind <= 17; ++kind)
             list.push_back({"npc" + std::to_string(kind), [kind](OutputTree& out) { writeBoss(out, kind); }});
+        list.push_back({"web_icons", writeWebIcons, true});
         return list;
     }();
     return all;

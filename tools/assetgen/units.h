@@ -12,6 +12,7 @@ namespace assetgen {
 struct Unit {
     std::string name;
     std::function<void(OutputTree&)> write;
+    bool onRequest = false;  // written only when asked for by name (--only), not into the game's tree
 };
 
 std::span<const Unit> units();
@@ -32,5 +33,6 @@ void writeGamePoint(OutputTree& out);
 void writeLevels(OutputTree& out);
 void writeEnemy(OutputTree& out, int kind);
 void writeBoss(OutputTree& out, int kind);
+void writeWebIcons(OutputTree& out);
 
 } // namespace assetgen

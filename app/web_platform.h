@@ -1,0 +1,12 @@
+#pragma once
+
+// What the program does differently in a browser; each does nothing (or the plain thing) elsewhere.
+namespace web {
+
+// Copies the settings file into the browser's persistent storage (IndexedDB), in the background.
+void persistSettings();
+
+// Ends the program with `status` from inside the browser's frame loop, where main has long returned.
+[[noreturn]] void exit(int status);
+
+}  // namespace web
