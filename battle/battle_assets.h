@@ -103,6 +103,7 @@ inline const std::string kHealthBelow = "ui_game_blood_below.png";
 inline const std::string kHealthAbove = "ui_game_blood_above.png";
 inline const std::string kDangerHint = "ui_game_pchint_dangerbg.png";
 inline const std::string kMissHint = "ui_game_pchint_missbg.png";
+inline const std::string kShotWarningMarker = "ui_game_shot_warning.png";
 inline constexpr int kDigitWidth = 29;
 inline constexpr int kDigitHeight = 42;
 
@@ -122,6 +123,7 @@ inline constexpr std::string_view kGameOverSound = "gameover.wav";
 inline constexpr std::string_view kClearSound = "clear.wav";
 inline constexpr std::string_view kPerfectSound = "perfect.wav";
 inline constexpr std::string_view kPassSound = "gamepass.wav";
+inline constexpr std::string_view kShotWarningSound = "shotwarning.wav";
 
 // Every hero's sounds, whichever hero plays: preloaded with the battle, released when the hero leaves.
 inline constexpr std::array<std::string_view, 27> kHeroSounds = {
@@ -151,7 +153,7 @@ inline constexpr std::array<std::string_view, 64> kBattleSounds = {
 
 // Sounds a battle plays that the list above leaves out (the boards' presses, the penalty, the hostage saved):
 // preloaded after it, so that no moment of the fight waits on a file.
-inline constexpr std::array<std::string_view, 4> kUnlistedSounds = {kOkSound, kOpenSound, kPenaltySound,
-                                                                    "scoreup04.wav"};
+inline constexpr std::array<std::string_view, 5> kUnlistedSounds = {kOkSound, kOpenSound, kPenaltySound,
+                                                                    "scoreup04.wav", kShotWarningSound};
 
 }  // namespace battle_assets

@@ -11,6 +11,7 @@
 #include "battle/hero_battle_field.h"
 #include "battle/shot_field.h"
 #include "battle/shot_pool.h"
+#include "battle/shot_warnings.h"
 #include "engine/anim/armature.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch.h"
@@ -169,6 +170,7 @@ public:
   const std::vector<eng::Ref<GameObjBullet>>& enemyShots() const { return enemyShots_; }
   const std::vector<eng::Ref<GameObjBullet>>& hitEffects() const { return hitEffects_; }
   const std::vector<eng::Ref<GameObjPCBullet>>& heroShots() const { return heroShots_; }
+  const ShotWarnings& shotWarnings() const { return shotWarnings_; }
   const std::vector<int>& spawnSlots() const { return spawnSlots_; }
   const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawnPoints_; }
 
@@ -212,6 +214,7 @@ private:
   void penalty(int points);
   void failureSequence(short heroState, bool withSound);
   void showDanger();
+  void warnOfShots();
   bool anyEnemyAlive() const;
   int occupiedPoints() const;
   void restoreSlot(int slot, int kind);
@@ -236,12 +239,13 @@ private:
   std::vector<eng::Ref<GameObjPCBullet>> heroShots_;
   ShotPool<GameObjPCBullet> heroShotPool_;
   ShotPool<GameObjBullet> enemyShotPool_;  // enemy shots and impact effects
+  ShotWarnings shotWarnings_;
   std::vector<eng::Ref<eng::Node>> spawnPoints_;
   std::vector<int> spawnSlots_;
   std::vector<eng::Ref<GameObjEnemy>> enemies_;
   eng::Ref<eng::Armature> gameOverShade_, gameOverBoard_, retryButton_, gameOverBackButton_;
   eng::Ref<eng::Armature> successBoard_, rateBoard_, nextButton_, successBackButton_;
   std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_;  // kind 1 has no lock
-  int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0;  // 0 while not running
+  int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0, warningTimer_ = 0;  // 0 while not running
   int defeatedAhead_ = 0;  // the testing aid's count, for a roster not yet made
 };

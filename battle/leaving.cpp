@@ -24,6 +24,7 @@ void GameStartScene::emptyField() {
   enemyShots_.clear();
   hitEffects_.clear();
   heroShots_.clear();
+  shotWarnings_.clear();
   spawnPoints_.clear();
   spawnSlots_.clear();
   if (levelRoot_) levelRoot_->removeAllChildren(true);

@@ -41,7 +41,8 @@ const Page& page(int number) {
            scenes::liftToCover, 244}}},
         {"THE ENEMY", 170,
          {{"POP-UP FIRE", "Enemies pop out of cover to shoot. Hit them while they show.", scenes::enemyPopsUp, 183},
-          {"RED: DUCK!", "When the screen glows red, a shot is on its way. Take cover!", scenes::dangerGlow, 183},
+          {"DUCK!", "A warning sign and a rising beep mark where a shot will land. Lift your finger!",
+           scenes::shotWarning, 183},
           {"FLANKS", "Troops and vehicles come in from the sides. Missions 2 to 6 end with a boss.",
            scenes::fromTheSides, 183},
           {"VICTORY", "Defeat all 50 enemies to win. If your health runs out, the mission is lost.", scenes::winOrLose,
@@ -49,7 +50,7 @@ const Page& page(int number) {
         {"MISSES & RANKS", 170,
          {{"HOSTAGES", "Never shoot a hostage who holds up the DON'T SHOOT sign.", scenes::hostage, 176},
           {"HANDS UP", "Spare a soldier who surrenders.", scenes::surrender, 150},
-          {"MISSES", "Every hit you take and every wrong target counts as a miss.", scenes::miss, 136},
+          {"MISSES", "A hit turns the screen red. Every hit and every wrong target is a miss.", scenes::miss, 136},
           {"RANK & BONUS", "", nullptr, 262}}},
     };
     return pages.at(static_cast<std::size_t>(number - 1));

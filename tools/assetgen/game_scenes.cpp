@@ -213,17 +213,18 @@ void enemyPopsUp(cairo_t* cr, double x, double y, double w, double h) {
     closeView(cr, x, y, w, h);
 }
 
-void dangerGlow(cairo_t* cr, double x, double y, double w, double h) {
+void shotWarning(cairo_t* cr, double x, double y, double w, double h) {
     openView(cr, x, y, w, h, 0.5);
-    // The red glow the screen takes on when a shot will land.
-    for (int i = 0; i < 6; ++i) {
-        roundedRect(cr, x + i * 4, y + i * 4, w - i * 8, h - i * 8, 14);
-        strokePath(cr, kRed.withAlpha(0.55 - i * 0.08), 8);
-    }
-    incomingShot(cr, x + w * 0.5, y + h * 0.62, 10, x + w * 0.78, y + h * 0.2);
-    polygon(cr, {{x + 36, y + 22}, {x + 62, y + 66}, {x + 10, y + 66}});
-    fillOutlined(cr, kGold, kInk, 3);
-    drawText(cr, "!", x + 36, y + 50, {.size = 28, .fill = kInk});
+    // A shot falling towards the sandbags, and the sign the battle lays where it will land.
+    const double gx = x + w * 0.5, gy = y + h * 0.8;
+    incomingShot(cr, gx + 8, y + h * 0.28, 10, x + w * 0.78, y + 4);
+    ellipse(cr, gx, gy, 46, 12);
+    fillOutlined(cr, kRed.withAlpha(0.4), kInk, 6);
+    ellipse(cr, gx, gy, 46, 12);
+    strokePath(cr, kRedLight, 3);
+    polygon(cr, {{gx, gy - 62}, {gx + 24, gy - 20}, {gx - 24, gy - 20}});
+    fillOutlined(cr, kGold, kInk, 4);
+    drawText(cr, "!", gx, gy - 33, {.size = 26, .fill = kInk});
     closeView(cr, x, y, w, h);
 }
 

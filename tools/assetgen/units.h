@@ -24,6 +24,7 @@ void writeTitle(OutputTree& out);
 void writeGame(OutputTree& out);
 void writeHero(OutputTree& out, int kind);
 void writePictures(OutputTree& out);
+void writeWarningPictures(OutputTree& out); // called by writePictures
 void writeSounds(OutputTree& out);
 void writeHeroShots(OutputTree& out);
 void writeEnemyShots(OutputTree& out);
