@@ -104,6 +104,7 @@ inline const std::string kHealthAbove = "ui_game_blood_above.png";
 inline const std::string kDangerHint = "ui_game_pchint_dangerbg.png";
 inline const std::string kMissHint = "ui_game_pchint_missbg.png";
 inline const std::string kShotWarningMarker = "ui_game_shot_warning.png";
+inline const std::string kNewBestStamp = "ui_game_new_best.png";
 inline constexpr int kDigitWidth = 29;
 inline constexpr int kDigitHeight = 42;
 

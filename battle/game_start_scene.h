@@ -7,6 +7,7 @@
 #include "actors/game_obj_bullet.h"
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
+#include "battle/end_scores.h"
 #include "battle/enemy_field.h"
 #include "battle/hero_battle_field.h"
 #include "battle/shot_field.h"
@@ -240,6 +241,8 @@ private:
   ShotPool<GameObjPCBullet> heroShotPool_;
   ShotPool<GameObjBullet> enemyShotPool_;  // enemy shots and impact effects
   ShotWarnings shotWarnings_;
+  EndScores endScores_;
+  bool bestRaised_ = false;  // this win raised the mission's best score
   std::vector<eng::Ref<eng::Node>> spawnPoints_;
   std::vector<int> spawnSlots_;
   std::vector<eng::Ref<GameObjEnemy>> enemies_;

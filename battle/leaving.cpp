@@ -25,6 +25,7 @@ void GameStartScene::emptyField() {
   hitEffects_.clear();
   heroShots_.clear();
   shotWarnings_.clear();
+  endScores_.hide();
   spawnPoints_.clear();
   spawnSlots_.clear();
   if (levelRoot_) levelRoot_->removeAllChildren(true);

@@ -37,7 +37,9 @@ TEST(BossFights, TheBotBeatsEachBossAndEachMissionIsWonAndStored) {
     const int mission = d["missionIndex"].get<int>() + 1;
     Fight& f = fights[mission];
     if (f.won) continue;
-    f.won = d["enemiesLeft"] == 0 && d["missionLive"] == 0;
+    // The kills stay counted on the board and while it is left for the next mission (whose number the scene
+    // takes at once): a leaving battle has emptied its roster.
+    f.won = d["enemiesLeft"] == 0 && d["missionLive"] == 0 && !d["enemies"].empty();
     f.heroFell = f.heroFell || d["heroHealth"].get<float>() <= 0;
     for (const json& e : d["enemies"]) {
       if (e["kind"] != 11 + mission) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 namespace assetgen::game {
 
@@ -71,6 +72,18 @@ void chevrons(cairo_t* cr, double x, double cy, double s) {
     }
 }
 
+// The score row along a won board's foot: labels and the dark wells the battle sets its digits into (the
+// mission's score left, its best right: four digits 29 apart from board x 176 and 406).
+void scoreRow(cairo_t* cr) {
+    constexpr double kRowY = kEndH - 66, kWellH = 54;
+    const TextStyle label{.size = 22, .fill = kInkSoft, .align = Align::Right, .spacing = 1};
+    for (auto [text, labelX, wellX] : {std::tuple{"SCORE", 146.0, 154.0}, std::tuple{"BEST", 376.0, 384.0}}) {
+        drawText(cr, text, labelX, kRowY, label);
+        roundedRect(cr, wellX, kRowY - kWellH / 2, 131, kWellH, 10);
+        fillOutlined(cr, kInk.withAlpha(0.82), kSandDark, 3);
+    }
+}
+
 } // namespace
 
 Canvas failShade() {
@@ -103,7 +116,7 @@ Canvas successBoard() {
     roundedRect(cr, kMid - kStampW / 2.0 - 8, kEndH / 2.0 - kStampH / 2.0 - 8 + kStampDrop, kStampW + 16, kStampH + 16, 18);
     strokePath(cr, kSandDark, 3);
     cairo_set_dash(cr, nullptr, 0, 0);
-    drawText(cr, "THE NEXT MISSION AND HERO ARE OPEN", kMid, kEndH - 66, {.size = 17, .fill = kInkSoft});
+    scoreRow(cr);
     return c;
 }
 
@@ -133,7 +146,7 @@ Canvas perfectCard(int mission) {
     drawStar(cr, kMid + 104, 186, 28, kGoldLight);
     drawText(cr, "PERFECT!", kMid, 262, {.size = 44, .fill = kGoldLight, .outline = kInk, .outlineWidth = 8, .spacing = 3});
     drawBonusRibbon(cr, 44, 296, kEndW - 88, "NO-MISS BONUS", "+50");
-    drawText(cr, "THE NEXT MISSION AND HERO ARE OPEN", kMid, kEndH - 66, {.size = 17, .fill = kInkSoft});
+    scoreRow(cr);
     return c;
 }
 
@@ -141,10 +154,11 @@ Canvas finalBoard() {
     Canvas c(kEndW, kEndH);
     cairo_t* cr = c.cr();
     title::boardFrame(cr, kEndW, kEndH, "MISSION " + title::missionNumber(title::kMissions) + " CLEAR");
-    rays(cr, kMid, 190, 150, kGold);
-    drawMedal(cr, kMid, 214, 46, kGold, kRed);
-    drawText(cr, "THE IRON FORTRESS HAS FALLEN", kMid, 292, {.size = 22, .fill = kRedDark, .spacing = 1});
-    drawBonusRibbon(cr, 44, 330, kEndW - 88, "FINAL BONUS", "+100");
+    rays(cr, kMid, 160, 150, kGold);
+    drawMedal(cr, kMid, 184, 46, kGold, kRed);
+    drawText(cr, "THE IRON FORTRESS HAS FALLEN", kMid, 262, {.size = 22, .fill = kRedDark, .spacing = 1});
+    drawBonusRibbon(cr, 44, 296, kEndW - 88, "FINAL BONUS", "+100");
+    scoreRow(cr);
     return c;
 }
 

@@ -124,6 +124,7 @@ void writePictures(OutputTree& out) {
     out.write("pics/ui_game_pchint_dangerbg.png", edgeGlow(kRed, 0.75).png());
     out.write("pics/ui_game_pchint_missbg.png", edgeGlow(Color::hex(0x9A9AA8), 0.6).png());
     writeWarningPictures(out);
+    writeScorePictures(out);
 }
 
 } // namespace assetgen
