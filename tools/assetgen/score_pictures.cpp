@@ -1,6 +1,8 @@
-// The stamp a won mission's board shows over its best score when the win raised the record.
+// The pictures that carry best scores: the stamp a won mission's board shows when the win raised the record,
+// and the well on an open mission's card that the mission select sets the mission's best into.
 #include "canvas.h"
 #include "draw.h"
+#include "emblems.h"
 #include "palette.h"
 #include "units.h"
 
@@ -22,8 +24,22 @@ Canvas newBestStamp() {
     return c;
 }
 
+// A medal, then room for four digits 15 apart from x 33.5 (the digits are drawn by the game).
+Canvas cardBestWell() {
+    constexpr int kW = 92, kH = 34;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 1.5, 1.5, kW - 3, kH - 3, 9);
+    fillOutlined(cr, Color::hex(0x2A221A).withAlpha(0.92), kGold, 3);
+    drawMedal(cr, 14, 19, 8, kGold, kRed);
+    return c;
+}
+
 } // namespace
 
-void writeScorePictures(OutputTree& out) { out.write("pics/ui_game_new_best.png", newBestStamp().png()); }
+void writeScorePictures(OutputTree& out) {
+    out.write("pics/ui_game_new_best.png", newBestStamp().png());
+    out.write("pics/ui_title_best_well.png", cardBestWell().png());
+}
 
 } // namespace assetgen

@@ -111,7 +111,7 @@ Canvas rankBoard() {
     fillOutlined(cr, Gradient::linear(0, py, 0, py + ph, {{0, Color::hex(0x3A3026)}, {1, Color::hex(0x1E1812)}}), kGoldDark, 6);
     roundedRect(cr, px + 6, py + 6, pw - 12, ph - 12, 11);
     strokePath(cr, kGold.withAlpha(0.6), 2);
-    drawText(cr, "TOTAL OF ALL SIX MISSIONS", kBoardW / 2.0, py + ph + 52, {.size = 20, .fill = kInkSoft, .spacing = 1});
+    drawText(cr, "TOTAL OF ALL SIX MISSIONS", kBoardW / 2.0, py + ph + 44, {.size = 20, .fill = kInkSoft, .spacing = 1});
     // The ranks a win can earn, as the mission cards show them.
     drawText(cr, "RANKS", kBoardW / 2.0, 140, {.size = 22, .fill = kRedDark, .spacing = 2});
     constexpr double tabScale = 1.25, gap = 10;
@@ -126,11 +126,17 @@ Canvas rankBoard() {
         cairo_restore(cr);
         x += kBadgeTabs[rank].w * tabScale + gap;
     }
-    drawText(cr, "EVERY MISS IN A WIN COSTS A RANK", kBoardW / 2.0, 220, {.size = 16, .bold = false, .fill = kInkSoft});
-    drawText(cr, "WIN WITHOUT A MISS FOR A PERFECT RANK", kBoardW / 2.0, kBoardH - 116,
-             {.size = 16, .fill = kRedDark, .spacing = 0.5});
-    drawText(cr, "EVERY WIN OPENS THE NEXT MISSION", kBoardW / 2.0, kBoardH - 88,
-             {.size = 16, .bold = false, .fill = kInkSoft});
+    drawText(cr, "EVERY MISS IN A WIN COSTS A RANK", kBoardW / 2.0, 220, {.size = 22, .bold = false, .fill = kInkSoft});
+    // Each mission's best: its tag and a well the code sets four small digits into, 18 apart from the first
+    // digit's centre (design x 157, 325, 493; y 305 and 259).
+    for (int m = 0; m < 6; ++m) {
+        const double first = 117 + 168 * (m % 3), cy = 515 + 46 * (m / 3);
+        roundedRect(cr, first - 66, cy - 16, 42, 32, 8);
+        fillOutlined(cr, kGold, kInk, 3);
+        drawText(cr, missionNumber(m + 1), first - 45, cy, {.size = 22, .fill = kInk});
+        roundedRect(cr, first - 16, cy - 19, 86, 38, 9);
+        fillOutlined(cr, Color::hex(0x2A221A), kGoldDark, 3);
+    }
     closeHint(cr, "RANK", true);
     return c;
 }
