@@ -105,6 +105,7 @@ inline const std::string kDangerHint = "ui_game_pchint_dangerbg.png";
 inline const std::string kMissHint = "ui_game_pchint_missbg.png";
 inline const std::string kShotWarningMarker = "ui_game_shot_warning.png";
 inline const std::string kNewBestStamp = "ui_game_new_best.png";
+inline const std::string kMissStamp = "ui_game_miss_stamp.png";
 inline constexpr int kDigitWidth = 29;
 inline constexpr int kDigitHeight = 42;
 

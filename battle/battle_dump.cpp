@@ -68,6 +68,7 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   out["hitEffects"] = describeAll(hitEffects_);
   out["shotWarnings"] = shotWarnings_.describe();
   out["endScores"] = endScores_.describe();
+  out["missStamps"] = missStamps_.describe();
   out["scoreDigits"] = scoreNumber_ ? scoreNumber_->shownDigits() : std::string();
   out["enemiesLeftDigits"] = enemiesLeftNumber_ ? enemiesLeftNumber_->shownDigits() : std::string();
   if (healthBar_)

@@ -89,7 +89,11 @@ void GameStartScene::CreateGameCaution() {
   missHint_->setVisible(false);
   fillScreen(*missHint_);
   shotWarnings_.create(*this, kShotWarningZ);
-  warningTimer_ = schedule([this](float) { warnOfShots(); }, 0);
+  missStamps_.create(*this, kShotWarningZ);
+  warningTimer_ = schedule([this](float) {
+    warnOfShots();
+    missStamps_.tick();
+  }, 0);
 }
 
 void GameStartScene::CreateGamePiont() {

@@ -10,6 +10,7 @@
 #include "battle/end_scores.h"
 #include "battle/enemy_field.h"
 #include "battle/hero_battle_field.h"
+#include "battle/miss_stamps.h"
 #include "battle/shot_field.h"
 #include "battle/shot_pool.h"
 #include "battle/shot_warnings.h"
@@ -242,6 +243,7 @@ private:
   ShotPool<GameObjBullet> enemyShotPool_;  // enemy shots and impact effects
   ShotWarnings shotWarnings_;
   EndScores endScores_;
+  MissStamps missStamps_;
   bool bestRaised_ = false;  // this win raised the mission's best score
   std::vector<eng::Ref<eng::Node>> spawnPoints_;
   std::vector<int> spawnSlots_;

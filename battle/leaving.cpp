@@ -26,6 +26,7 @@ void GameStartScene::emptyField() {
   heroShots_.clear();
   shotWarnings_.clear();
   endScores_.hide();
+  missStamps_.clear();
   spawnPoints_.clear();
   spawnSlots_.clear();
   if (levelRoot_) levelRoot_->removeAllChildren(true);

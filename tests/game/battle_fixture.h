@@ -58,7 +58,7 @@ protected:
       writeBoxArmature(std::string(heroKindInfo(kind)->armature), moves);
     }
     for (const std::string* p : {&kMedalIcon, &kEnemyIcon, &kHealthBoard, &kHealthBelow, &kDangerHint, &kMissHint,
-                                 &kShotWarningMarker, &kNewBestStamp})
+                                 &kShotWarningMarker, &kNewBestStamp, &kMissStamp})
       writePicture("pics/" + *p, 40, 40);
     writePicture("pics/" + kHealthAbove, 200, 20);
     writePicture("pics/" + kMedalDigits, 290, 42);

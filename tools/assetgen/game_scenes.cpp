@@ -291,12 +291,26 @@ void hostage(cairo_t* cr, double x, double y, double w, double h) {
     cairo_arc(cr, 0, -82, 15, kPi * 1.05, kPi * 1.95);
     cairo_close_path(cr);
     fillOutlined(cr, Color::hex(0x6A4226), kInk, 2.5);
-    roundedRect(cr, -58, -150, 116, 50, 6);
-    fillOutlined(cr, kRed, kInk, 3.5);
-    drawText(cr, "DON'T", 0, -136, {.size = 17, .fill = kWhite});
-    drawText(cr, "SHOOT!", 0, -114, {.size = 17, .fill = kWhite});
     cairo_restore(cr);
-    holdFire(cr, x + w - 28, y + h - 28, 19);
+    // The two faces of the placard he holds up, as the battle shows them, with what a shot at each scores.
+    const double py = y + h * 0.3;
+    for (bool canBeShot : {false, true}) {
+        const double px = x + w * (canBeShot ? 0.78 : 0.22);
+        roundedRect(cr, px - 30, py - 26, 60, 52, 6);
+        fillOutlined(cr, kWhite, kInk, 3);
+        if (canBeShot) {
+            const Color green = Color::hex(0x2FA84A);
+            for (double r : {18.0, 10.0}) {
+                cairo_new_path(cr);
+                cairo_arc(cr, px, py, r, 0, 2 * kPi);
+                strokePath(cr, green, 4.5);
+            }
+        } else {
+            holdFire(cr, px, py, 17);
+        }
+        drawText(cr, canBeShot ? "+10" : "-10", px, py + 46,
+                 {.size = 24, .fill = canBeShot ? Color::hex(0x7CE08A) : kRedLight, .outline = kInk, .outlineWidth = 5});
+    }
     closeView(cr, x, y, w, h);
 }
 

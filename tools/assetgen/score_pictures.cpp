@@ -1,5 +1,5 @@
-// The pictures that carry best scores: the stamp a won mission's board shows when the win raised the record,
-// and the well on an open mission's card that the mission select sets the mission's best into.
+// The pictures that tell the score: the stamp a won mission's board shows when the win raised the record, the
+// well on an open mission's card that the mission select sets the mission's best into, and the MISS stamp.
 #include "canvas.h"
 #include "draw.h"
 #include "emblems.h"
@@ -24,6 +24,19 @@ Canvas newBestStamp() {
     return c;
 }
 
+// Laid over a wrong target the player shot.
+Canvas missStamp() {
+    constexpr int kW = 132, kH = 58;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 4, 4, kW - 8, kH - 8, 10);
+    fillOutlined(cr, kRed.withAlpha(0.85), kWhite, 5);
+    roundedRect(cr, 4, 4, kW - 8, kH - 8, 10);
+    strokePath(cr, kInk, 1.5);
+    drawText(cr, "MISS", kW / 2.0, kH / 2.0, {.size = 34, .fill = kWhite, .outline = kInk, .outlineWidth = 5, .spacing = 2});
+    return c;
+}
+
 // A medal, then room for four digits 15 apart from x 33.5 (the digits are drawn by the game).
 Canvas cardBestWell() {
     constexpr int kW = 92, kH = 34;
@@ -40,6 +53,7 @@ Canvas cardBestWell() {
 void writeScorePictures(OutputTree& out) {
     out.write("pics/ui_game_new_best.png", newBestStamp().png());
     out.write("pics/ui_title_best_well.png", cardBestWell().png());
+    out.write("pics/ui_game_miss_stamp.png", missStamp().png());
 }
 
 } // namespace assetgen
