@@ -151,7 +151,7 @@ std::vector<Effect> effects() {
 void writeSounds(OutputTree& out) {
     for (const Effect& effect : effects())
         out.write("sound/" + effect.name + ".wav", encodeWav(finish(effect.make(seedOf(effect.name))), kSampleRate));
-    out.write("sound/title.wav", encodeWav(titleTune(), kSampleRate));
+    out.write("sound/title.wav", encodeImaAdpcmWav(titleTune(), kSampleRate));
 }
 
 } // namespace assetgen
