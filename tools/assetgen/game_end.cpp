@@ -19,8 +19,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kMid = kEndW / 2.0;
 
-const TextStyle kLine{.size = 20, .fill = kInkSoft};
-const TextStyle kNote{.size = 16, .bold = false, .fill = kInkSoft};
+const TextStyle kLine{.size = 22, .fill = kInkSoft};
+const TextStyle kNote{.size = 22, .bold = false, .fill = kInkSoft};
 
 // Rays behind a centre, for the winning boards.
 void rays(cairo_t* cr, double cx, double cy, double r, Color color) {
@@ -131,7 +131,7 @@ Canvas rateStamp(int rank) {
     cairo_scale(cr, 3.6, 3.6);
     title::drawRankBadge(cr, rank);
     cairo_restore(cr);
-    drawText(cr, "RANK BONUS", 212, 48, {.size = 16, .fill = kRedDark, .spacing = 1});
+    drawText(cr, "RANK BONUS", 212, 46, {.size = 22, .fill = kRedDark, .condensed = true});
     drawText(cr, bonus[rank], 212, 98, {.size = 46, .fill = kGoldLight, .outline = kInk, .outlineWidth = 8});
     return c;
 }
@@ -168,14 +168,14 @@ Canvas endingBoard() {
     title::boardFrame(cr, kEndingW, kEndingH, "VICTORY!");
     const double mid = kEndingW / 2.0;
     drawText(cr, "ALL SIX MISSIONS WON", mid, 124, {.size = 30, .fill = kRedDark, .spacing = 2});
-    drawText(cr, "THE FRONT IS QUIET AGAIN", mid, 164, {.size = 20, .fill = kInkSoft, .spacing = 1});
+    drawText(cr, "THE FRONT IS QUIET AGAIN", mid, 164, {.size = 22, .fill = kInkSoft, .spacing = 1});
     for (int kind = 1; kind <= 6; ++kind) {
         const double cx = mid + ((kind - 1) % 3 - 1) * 170, cy = 320 + (kind - 1) / 3 * 250;
         rays(cr, cx, cy, 110, kGold);
         ellipse(cr, cx, cy + 84, 64, 14);
         fillPath(cr, kInk.withAlpha(0.25));
         hero::paintLook(cr, hero::lookOf(kind), cx, cy + 84, 0.82);
-        drawText(cr, title::heroName(kind), cx, cy + 118, {.size = 18, .fill = kInkSoft, .spacing = 1});
+        drawText(cr, title::heroName(kind), cx, cy + 118, {.size = 22, .fill = kInkSoft, .condensed = true});
     }
     drawStar(cr, mid - 238, 842, 22, kGold);
     drawStar(cr, mid + 238, 842, 22, kGold);
