@@ -99,7 +99,7 @@ Canvas failedBoard() {
     title::boardFrame(cr, kEndW, kEndH, "MISSION FAILED");
     fallenHelmet(cr, kMid, 190, 62);
     drawText(cr, "YOUR HERO IS DOWN", kMid, 264, {.size = 30, .fill = kRedDark, .spacing = 1});
-    drawWrapped(cr, "Lift your finger when a warning sign marks your place: cover stops every shot.", kMid, 316, kEndW - 110, 28,
+    drawWrapped(cr, "Lift your finger when a warning sign marks your place.", kMid, 316, kEndW - 110, 28,
                 kLine);
     drawText(cr, "THIS SCORE STILL COUNTS FOR YOUR BEST", kMid, kEndH - 66, kNote);
     return c;
