@@ -8,7 +8,7 @@
 #include "actors/enemy_kinds.h"
 #include "actors/hero_kinds.h"
 #include "autoplay/fire_rules.h"
-#include "autoplay/shot_forecast.h"
+#include "battle/shot_forecast.h"
 #include "battle/game_start_scene.h"
 #include "battle/hit_reach.h"
 #include "battle/shot_offsets.h"

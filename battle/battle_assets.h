@@ -109,6 +109,9 @@ inline const std::string kBossBarBoard = "ui_game_bossblood_board.png";
 inline const std::string kBossBarFill = "ui_game_bossblood_above.png";
 inline const std::string kDangerHint = "ui_game_pchint_dangerbg.png";
 inline const std::string kMissHint = "ui_game_pchint_missbg.png";
+inline const std::string kShotWarningMarker = "ui_game_shot_warning.png";
+inline const std::string kNewBestStamp = "ui_game_new_best.png";
+inline const std::string kMissStamp = "ui_game_miss_stamp.png";
 inline constexpr int kDigitWidth = 29;
 inline constexpr int kDigitHeight = 42;
 
@@ -129,6 +132,7 @@ inline constexpr std::string_view kGameOverSound = "gameover.wav";
 inline constexpr std::string_view kClearSound = "clear.wav";
 inline constexpr std::string_view kPerfectSound = "perfect.wav";
 inline constexpr std::string_view kPassSound = "gamepass.wav";
+inline constexpr std::string_view kShotWarningSound = "shotwarning.wav";
 
 // Every hero's sounds, whichever hero plays: preloaded with the battle, released when the hero leaves.
 inline constexpr std::array<std::string_view, 27> kHeroSounds = {
@@ -158,7 +162,7 @@ inline constexpr std::array<std::string_view, 64> kBattleSounds = {
 
 // Sounds a battle plays that the list above leaves out (the boards' presses, the penalty, the hostage saved):
 // preloaded after it, so that no moment of the fight waits on a file.
-inline constexpr std::array<std::string_view, 5> kUnlistedSounds = {kOkSound, kOpenSound, kPenaltySound,
-                                                                    "scoreup04.wav", kRefusedSound};
+inline constexpr std::array<std::string_view, 6> kUnlistedSounds = {kOkSound,      kOpenSound,        kPenaltySound,
+                                                                    "scoreup04.wav", kShotWarningSound, kRefusedSound};
 
 }  // namespace battle_assets

@@ -66,6 +66,9 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   out["heroShots"] = describeAll(heroShots_);
   out["enemyShots"] = describeAll(enemyShots_);
   out["hitEffects"] = describeAll(hitEffects_);
+  out["shotWarnings"] = shotWarnings_.describe();
+  out["endScores"] = endScores_.describe();
+  out["missStamps"] = missStamps_.describe();
   out["scoreDigits"] = scoreNumber_ ? scoreNumber_->shownDigits() : std::string();
   if (bossHealthBar_) bossHealthBar_->dump(out);
   out["enemiesLeftDigits"] = enemiesLeftNumber_ ? enemiesLeftNumber_->shownDigits() : std::string();

@@ -16,6 +16,7 @@ constexpr int kStatusBannerTag = 5245234;
 constexpr int kStatusBannerZ = 101;
 constexpr int kBannerDrop = 150;  // the status banner stands this far below the top edge
 constexpr int kHintZ = 10;
+constexpr int kShotWarningZ = 9;  // over the field, under the glows
 constexpr int kNoMissTag = 2;
 constexpr int kMissTag = 3;
 constexpr float kBossBarX = 350;
@@ -95,6 +96,12 @@ void GameStartScene::CreateGameCaution() {
   missHint_ = addPicture(battle_assets::kMissHint, "missHint", {0, 0}, kHintZ);
   missHint_->setVisible(false);
   fillScreen(*missHint_);
+  shotWarnings_.create(*this, kShotWarningZ);
+  missStamps_.create(*this, kShotWarningZ);
+  warningTimer_ = schedule([this](float) {
+    warnOfShots();
+    missStamps_.tick();
+  }, 0);
 }
 
 void GameStartScene::CreateGamePiont() {
@@ -180,12 +187,13 @@ void GameStartScene::showTopBar(bool shown) {
 
 // The hints' timers go first, so that none fires on a hint that has gone.
 void GameStartScene::DeleteGameCaution() {
-  for (int* timer : {&dangerTimer_, &missTimer_}) {
+  for (int* timer : {&dangerTimer_, &missTimer_, &warningTimer_}) {
     if (*timer) unschedule(*timer);
     *timer = 0;
   }
   removeNode(dangerHint_);
   removeNode(missHint_);
+  shotWarnings_.remove();
 }
 
 void GameStartScene::DeleteGamePiont() { removeNode(statusBanner_); }

@@ -41,6 +41,7 @@ void GameStartScene::NPCAddBullet(int enemyKind, int rosterIndex, int spawnSlot,
   levelRoot_->addChild(shot, kEnemyShotZ);
   enemyShots_.push_back(shot);
   shot->setState(GameObjBullet::kFirstState);
+  warnOfShots();
 }
 
 void GameStartScene::NPCAddBulletHitEffect(int enemyKind, int a, int b, int code, float x, float y) {
@@ -60,6 +61,9 @@ void GameStartScene::NPCAddBulletHitEffect(int enemyKind, int a, int b, int code
   effect->setState(GameObjBullet::kFirstState);
 }
 
-void GameStartScene::removeEnemyShot(GameObjBullet* shot) { forget(enemyShots_, shot); }
+void GameStartScene::removeEnemyShot(GameObjBullet* shot) {
+  forget(enemyShots_, shot);
+  warnOfShots();  // the warnings name shots by their place in the list
+}
 void GameStartScene::removeHitEffect(GameObjBullet* effect) { forget(hitEffects_, effect); }
 void GameStartScene::removeHeroShot(GameObjPCBullet* shot) { forget(heroShots_, shot); }

@@ -39,6 +39,7 @@ void GameStartScene::update(float) {
   if (!wholeFrame) return;
   UpdateScore();
   if (state_.enemiesLeft == 0) {
+    shotWarnings_.clear();
     if (hero_) hero_->setCoverFlag(0);
     unscheduleUpdate();
   }
@@ -102,6 +103,7 @@ bool GameStartScene::defeated(GameObjEnemy& enemy) {
       state_.missionScore += award.points;
       return true;
     case Award::Kind::Penalty:
+      missStamps_.stamp({levelRoot_->positionX() + enemy.positionX(), levelRoot_->positionY() + enemy.positionY()});
       penalty(award.points);
       if (state_.heroHealth <= 0) failureSequence(14, false);
       return false;
@@ -121,6 +123,17 @@ void GameStartScene::penalty(int points) {
   playEffect(battle_assets::kPenaltySound);
   scheduleOnce([this](float dt) { MissTimes(dt); }, 0);
   loseHealth(state_.heroHealth, kPenaltyHealth);
+}
+
+// After the frame's moves (a timer) and whenever a shot is fired, so that a warning tells the state the frame
+// ends in. Only while the fight can still be lost: after the fall or the last kill no shot matters.
+void GameStartScene::warnOfShots() {
+  if (!hero_ || state_.missionLive != 1 || state_.enemiesKilled >= mission_rosters::kRosterSize) {
+    shotWarnings_.clear();
+    return;
+  }
+  if (shotWarnings_.refresh(enemyShots_, pointOf(*hero_).x, eng::Director::get().frame()))
+    playEffect(battle_assets::kShotWarningSound);
 }
 
 void GameStartScene::showDanger() {

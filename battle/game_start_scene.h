@@ -8,11 +8,14 @@
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
 #include "battle/boss_health_bar.h"
+#include "battle/end_scores.h"
 #include "battle/enemy_field.h"
 #include "battle/hero_battle_field.h"
 #include "battle/locked_hero_nudge.h"
+#include "battle/miss_stamps.h"
 #include "battle/shot_field.h"
 #include "battle/shot_pool.h"
+#include "battle/shot_warnings.h"
 #include "engine/anim/armature.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch.h"
@@ -172,6 +175,7 @@ public:
   const std::vector<eng::Ref<GameObjBullet>>& enemyShots() const { return enemyShots_; }
   const std::vector<eng::Ref<GameObjBullet>>& hitEffects() const { return hitEffects_; }
   const std::vector<eng::Ref<GameObjPCBullet>>& heroShots() const { return heroShots_; }
+  const ShotWarnings& shotWarnings() const { return shotWarnings_; }
   const std::vector<int>& spawnSlots() const { return spawnSlots_; }
   const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawnPoints_; }
 
@@ -217,6 +221,7 @@ private:
   void failureSequence(short heroState, bool withSound);
   void showDanger();
   void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
+  void warnOfShots();
   bool anyEnemyAlive() const;
   int occupiedPoints() const;
   void restoreSlot(int slot, int kind);
@@ -242,6 +247,10 @@ private:
   std::vector<eng::Ref<GameObjPCBullet>> heroShots_;
   ShotPool<GameObjPCBullet> heroShotPool_;
   ShotPool<GameObjBullet> enemyShotPool_;  // enemy shots and impact effects
+  ShotWarnings shotWarnings_;
+  EndScores endScores_;
+  MissStamps missStamps_;
+  bool bestRaised_ = false;  // this win raised the mission's best score
   std::vector<eng::Ref<eng::Node>> spawnPoints_;
   std::vector<int> spawnSlots_;
   std::vector<eng::Ref<GameObjEnemy>> enemies_;
@@ -250,6 +259,6 @@ private:
   std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_,
       heroUnlockHints_;  // kind 1 has no lock
   eng::Ref<LockedHeroNudge> lockedHeroNudge_ = eng::make<LockedHeroNudge>();
-  int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0;  // 0 while not running
+  int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0, warningTimer_ = 0;  // 0 while not running
   int defeatedAhead_ = 0;  // the testing aid's count, for a roster not yet made
 };

@@ -25,6 +25,9 @@ void GameStartScene::emptyField() {
   enemyShots_.clear();
   hitEffects_.clear();
   heroShots_.clear();
+  shotWarnings_.clear();
+  endScores_.hide();
+  missStamps_.clear();
   spawnPoints_.clear();
   spawnSlots_.clear();
   if (levelRoot_) levelRoot_->removeAllChildren(true);

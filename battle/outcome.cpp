@@ -17,6 +17,7 @@ constexpr float kNextPhraseDelay = 2.8f;
 constexpr eng::Vec2 kNextAt = {320, 250};
 constexpr eng::Vec2 kBackAt = {320, 100};
 constexpr float kEndingBoardHeight = 960;
+constexpr int kEndScoresZ = 114;  // over the board and its stamp
 
 // A win's bonus by its misses (none, one, two, three, more); the last mission earns the same whatever its rank.
 constexpr std::array<int, 5> kRankBonus = {50, 30, 20, 10, 0};
@@ -51,6 +52,9 @@ void GameStartScene::GamePass() {
 
 void GameStartScene::storeWin() {
   const int mission = state_.missionIndex + 1;
+  eng::SettingsStore& store = eng::Director::get().settings();
+  const int before = store.getInt(records::bestScoreKey(mission), state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
+  bestRaised_ = state_.missionScore + winBonus(state_) > before;
   records::storeWin(eng::Director::get().settings(), mission, misses(state_), state_.missionScore + winBonus(state_),
                     state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
 }
@@ -66,7 +70,7 @@ void GameStartScene::GameNextPhrase(float) {
   CreateGameSuccessMenu();
   if (statusBanner_) statusBanner_->setVisible(false);
   state_.phaseIndex = 0;
-  state_.enemiesKilled = 0;
+  // The kills stay counted: the board's enemies-left display keeps showing 00 for the won mission.
   playEffect(battle_assets::kPassSound);
   state_.missionLive = 0;
   state_.dragEnabled = 0;
@@ -75,6 +79,7 @@ void GameStartScene::GameNextPhrase(float) {
   state_.missionScore += winBonus(state_);
   UpdateScore();
   state_.finalScore = state_.missionScore;
+  endScores_.show(state_.finalScore, state_.bestScores[static_cast<size_t>(state_.missionIndex)], bestRaised_);
 
   if (state_.missionIndex >= kLastMission) {
     startBoard_->setPosition(0, 0);
@@ -140,6 +145,7 @@ void GameStartScene::CreateGameSuccessMenu() {
   rateBoard_ = add(battle_assets::kBoards, "rateBoard", {0, 0}, 113, -1188929194);
   nextButton_ = add(battle_assets::kBoards, "nextButton", kNextAt, 113, 10);
   successBackButton_ = add(battle_assets::kBoards, "successBackButton", kBackAt, 113, 11);
+  endScores_.create(*this, kEndScoresZ);
 }
 
 void GameStartScene::DeleteGameSuccessMenu() {

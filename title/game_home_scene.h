@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
+#include "title/mission_bests.h"
 #include "widgets/game_obj_number.h"
 
 // The title: an animated introduction, then the start button opens the mission select on the same layer,
@@ -85,4 +86,5 @@ private:
   std::vector<eng::Ref<GameObjHero>> boardHeroes_;  // in the order they were added
   eng::Ref<eng::Sprite> bestScoreIcon_;
   eng::Ref<GameObjNumber> bestScoreNumber_;
+  MissionBests missionBests_;
 };

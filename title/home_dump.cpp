@@ -25,5 +25,6 @@ void GameHomeScene::dumpState(nlohmann::json& out) const {
   out["boardHeroes"] = std::move(heroes);
 
   out["bestScoreDigits"] = bestScoreNumber_ ? bestScoreNumber_->shownDigits() : std::string();
+  out["missionBests"] = missionBests_.describe();
   out["markerCount"] = markerCount_;
 }

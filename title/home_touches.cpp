@@ -58,6 +58,7 @@ void GameHomeScene::rankPressed(eng::Vec2 at) {
   if (open) LoadBestScore();
   if (bestScoreIcon_) bestScoreIcon_->setVisible(open);
   if (bestScoreNumber_) bestScoreNumber_->setVisible(open);
+  missionBests_.showOnRankPanel(open);
   playEffect(open ? title_assets::kOpenSound : title_assets::kCloseSound);
   rankPanel_->setVisible(open);
   rankButton_->setVisible(true);

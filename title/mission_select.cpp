@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "app/records.h"
 #include "engine/core/director.h"
@@ -55,6 +56,12 @@ void GameHomeScene::MissionSelect02(float) {
     if (missionLocked_[slot(m)] == 0)
       missionButtons_[slot(m)] = addTitleArmature(numbered("missionButton", m), mission_grid::kMissions[slot(m)].button,
                                                   mission_grid::kButtonZ, &title_assets::kMissionButtons[slot(m)]);
+  std::array<int, kMissions> open{}, best{};
+  for (int m = 1; m <= kMissions; ++m) {
+    open[slot(m)] = missionLocked_[slot(m)] == 0;
+    best[slot(m)] = store.getInt(records::bestScoreKey(m), 0);
+  }
+  missionBests_.addToCards(*this, open, best);
   // A locked mission's picture is greyed out and padlocked by a look laid over it.
   for (int m = 2; m <= kMissions; ++m)
     if (missionLocked_[slot(m)] != 0)
@@ -132,6 +139,7 @@ void GameHomeScene::LoadBestScore() {
   }
   bestScoreNumber_->UpdateNumber(kDigitWidth, records::clampedScore(total),
                                  kDigits);
+  missionBests_.addToRankPanel(*this, bestScores_, kBestScoreZ);
 }
 
 // Only the first touch that passes starts a battle: choosing locks every mission.

@@ -77,5 +77,6 @@ inline constexpr std::array<std::string_view, 4> kEffects = {kStartSound, kMissi
 // Pictures of the best-score display, from the search path "pics".
 inline constexpr std::string_view kMedalIcon = "ui_game_medal_icon.png";
 inline constexpr std::string_view kMedalDigits = "ui_game_medal_number.png";
+inline constexpr std::string_view kBestWell = "ui_title_best_well.png";  // a mission card's best score sits in it
 
 }  // namespace title_assets

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/pcm_wave.h"
 #include "engine/core/log.h"
 #include "engine/core/stderr_capture.h"
 
@@ -89,12 +90,20 @@ bool MixerSoundEngine::loadMusic(const std::string& bytes) {
   // The music streams from the bytes, which the engine keeps until freeMusic.
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   music_ = in ? Mix_LoadMUS_RW(in, 1) : nullptr;
+  if (music_) return true;
+  // Compressed WAV music (small to ship) that the streamer cannot read streams from its decoded samples.
+  std::optional<std::string> decoded = pcmWave(bytes);
+  if (!decoded) return false;
+  decodedMusic_ = std::move(*decoded);
+  in = SDL_RWFromConstMem(decodedMusic_.data(), static_cast<int>(decodedMusic_.size()));
+  music_ = in ? Mix_LoadMUS_RW(in, 1) : nullptr;
   return music_ != nullptr;
 }
 
 void MixerSoundEngine::freeMusic() {
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
+  decodedMusic_ = std::string();
 }
 
 void MixerSoundEngine::playMusic(bool loop) {

@@ -30,6 +30,7 @@ private:
   bool open_ = false;
   const char* name_ = "silent";
   _Mix_Music* music_ = nullptr;
+  std::string decodedMusic_;  // what the music streams from when its file had to be decoded first
   std::array<bool, kChannels> panned_{};
 };
 

@@ -56,7 +56,8 @@ protected:
       for (const std::string* m : hero_movement::kAll) moves.push_back(*m);
       writeBoxArmature(std::string(heroKindInfo(kind)->armature), moves);
     }
-    for (const std::string* p : {&kMedalIcon, &kEnemyIcon, &kHealthBoard, &kHealthBelow, &kDangerHint, &kMissHint})
+    for (const std::string* p : {&kMedalIcon, &kEnemyIcon, &kHealthBoard, &kHealthBelow, &kDangerHint, &kMissHint,
+                                 &kShotWarningMarker, &kNewBestStamp, &kMissStamp})
       writePicture("pics/" + *p, 40, 40);
     writePicture("pics/" + kHealthAbove, 200, 20);
     writePicture("pics/" + kBossBarBoard, 360, 30);

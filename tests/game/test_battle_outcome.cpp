@@ -2,6 +2,8 @@
 // gates, the timings of each way out, and the hero roster.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -36,6 +38,11 @@ protected:
     return b;
   }
   // A cannon burst on the hero out of cover: one miss.
+  nlohmann::json dumped() const {
+    nlohmann::json out;
+    layer_->dumpState(out);
+    return out;
+  }
   void miss(GameStartScene& b) {
     for (int i = 0; i < 30 && b.hero()->state() != 3; ++i) frames(1);
     touch(TouchPhase::Began, 400, 500);
@@ -119,12 +126,22 @@ TEST_F(BattleOutcomeTest, EachRankOfAWinStoresItsRecordsAtOnceAndShowsItsBoard) 
 
     frames(kNextLevel);
     EXPECT_EQ(b.hero()->state(), 7) << "the victory pose";
+    const int killed = b.state().enemiesKilled;
     frames(kNextPhrase - 1);
     EXPECT_EQ(named("nextButton"), nullptr) << "the board comes 4.8 s after the win";
     frames(1);
     EXPECT_EQ(b.state().missionScore, score + c.bonus);
     EXPECT_EQ(b.state().finalScore, score + c.bonus);
-    EXPECT_EQ(b.state().enemiesKilled, 0);
+    EXPECT_EQ(b.state().enemiesKilled, killed) << "the kills stay counted";
+    EXPECT_EQ(b.state().enemiesLeft, 50 - killed);
+    const nlohmann::json shown = dumped()["endScores"];
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", score + c.bonus);
+    EXPECT_EQ(shown["score"], digits);
+    std::snprintf(digits, sizeof digits, "%04d", std::max(c.storedBest, score + c.bonus));
+    EXPECT_EQ(shown["best"], digits);
+    EXPECT_EQ(shown["newBest"], score + c.bonus > c.storedBest);
+    EXPECT_EQ(named("endNewBest")->isVisible(), score + c.bonus > c.storedBest);
     EXPECT_TRUE(named(c.board)->isVisible());
     EXPECT_EQ(named(c.board)->currentMovementName(), c.movement);
     EXPECT_TRUE(named("nextButton")->isVisible());

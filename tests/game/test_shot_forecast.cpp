@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "autoplay/shot_forecast.h"
+#include "battle/shot_forecast.h"
 #include "battle/shot_offsets.h"
 #include "battle_fixture.h"
 

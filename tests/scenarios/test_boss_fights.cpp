@@ -48,9 +48,9 @@ TEST(BossFights, TheBotBeatsEachBossAndEachMissionIsWonAndStored) {
       f.lowest = e["hitPoints"];
       f.bossDown = f.bossDown || e["alive"] == 0;
     }
-    // The next button leaves the old battle with the next mission's number and its roster emptied: only a
-    // battle whose boss was seen down counts as won.
-    f.won = f.bossDown && d["enemiesLeft"] == 0 && d["missionLive"] == 0;
+    // The next button leaves the old battle with the next mission's number and its roster emptied (its kills
+    // still counted): only a battle whose boss was seen down, its roster still there, counts as won.
+    f.won = f.bossDown && d["enemiesLeft"] == 0 && d["missionLive"] == 0 && !d["enemies"].empty();
   }
   const json& stored = run.settingsAfter;
   for (int mission = 2; mission <= 6; ++mission) {

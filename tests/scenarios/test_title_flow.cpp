@@ -3,6 +3,9 @@
 // scripts name buttons ({startButton}) and moments ({intro}) instead of the art's coordinates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -156,6 +159,19 @@ TEST_F(TitleFlow, StoredProgressUnlocksMissionsWithTheirBadgesHeroesAndBestScore
     const json& rank = dump("rank");
     EXPECT_EQ(rank["bestScores"], c.scores);
     EXPECT_EQ(rank["bestScoreDigits"], c.digits);
+    // Each open mission's card shows its best, and the rank panel every mission's beside the total.
+    for (size_t m = 0; m < 6; ++m) {
+      const int best = c.scores[m];
+      char digits[8];
+      std::snprintf(digits, sizeof digits, "%04d", std::min(best, 9999));
+      if (c.locked[m] == 1)
+        EXPECT_TRUE(select["missionBests"]["cards"][m].is_null()) << "mission " << m + 1;
+      else
+        EXPECT_EQ(select["missionBests"]["cards"][m], digits) << "mission " << m + 1;
+      EXPECT_TRUE(select["missionBests"]["rankPanel"][m].is_null()) << "built when the panel first opens";
+      EXPECT_EQ(rank["missionBests"]["rankPanel"][m], digits) << "mission " << m + 1;
+      EXPECT_TRUE(visible(rank, "rankBest" + std::to_string(m + 1)));
+    }
   }
 }
 

@@ -138,11 +138,12 @@ std::vector<std::string> soundNames() {
   return names;
 }
 
-TEST(GeneratedTree, EverySoundIsThereAsCleanMonoPcm) {
+TEST(GeneratedTree, EveryEffectIsThereAsCleanMonoPcm) {
   const std::vector<std::string> names = soundNames();
   ASSERT_EQ(names.size(), 88u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
+    if (name == "title") continue;  // the music is compressed: tests/tools/test_music_track.cpp
     const Wav w = readWav(kRoot / "sound" / (name + ".wav"));
     ASSERT_FALSE(w.samples.empty()) << "missing or not a WAVE file";
     EXPECT_TRUE(w.format == 1 && w.channels == 1 && w.bits == 16 && w.rate == 22050);
@@ -151,16 +152,10 @@ TEST(GeneratedTree, EverySoundIsThereAsCleanMonoPcm) {
     for (std::int16_t s : w.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_LT(peak, 32767) << "clipped";
     const double seconds = static_cast<double>(w.samples.size()) / w.rate;
-    if (name == "title") {
-      EXPECT_TRUE(seconds >= 8 && seconds <= 16) << seconds;
-      // The loop joins: its last sample runs on into its first.
-      EXPECT_LT(std::abs(w.samples.back() - w.samples.front()), 1500);
-    } else {
-      EXPECT_TRUE(seconds >= 0.05 && seconds <= 1.8) << seconds;
-      // Short fades at both ends: nothing clicks when the sound starts or stops.
-      EXPECT_LT(std::abs(static_cast<int>(w.samples.front())), 200);
-      EXPECT_LT(std::abs(static_cast<int>(w.samples.back())), 200);
-    }
+    EXPECT_TRUE(seconds >= 0.05 && seconds <= 1.8) << seconds;
+    // Short fades at both ends: nothing clicks when the sound starts or stops.
+    EXPECT_LT(std::abs(static_cast<int>(w.samples.front())), 200);
+    EXPECT_LT(std::abs(static_cast<int>(w.samples.back())), 200);
   }
 }
 

@@ -14,12 +14,12 @@ namespace {
 
 // What each mission asks, in the field's own words, before the rules every mission shares.
 const char* const kOrders[6] = {"TAKE THE OASIS ROAD", "CROSS THE RIVER", "HOLD THE MOUNTAIN PASS",
-                                "SWEEP THE RUINED STREETS", "SECURE THE DOCKS", "STORM THE FORTRESS"};
+                                "SWEEP THE RUINED CITY", "SECURE THE DOCKS", "STORM THE FORTRESS"};
 
 void bullet(cairo_t* cr, double x, double y, const std::string& text) {
     polygon(cr, {{x - 6, y - 7}, {x + 6, y}, {x - 6, y + 7}});
     fillOutlined(cr, kRed, kInk, 2);
-    drawText(cr, text, x + 16, y, {.size = 18, .fill = kInkSoft, .align = Align::Left});
+    drawText(cr, text, x + 16, y, {.size = 22, .fill = kInkSoft, .align = Align::Left, .condensed = true});
 }
 
 } // namespace
@@ -33,8 +33,8 @@ Canvas briefCard(int mission) {
     fillPath(cr, kInk.withAlpha(0.35));
     paintPicture(cr, picture, 44, 102);
     constexpr double column = 238;
-    drawText(cr, kOrders[mission - 1], column, 124, {.size = 19, .fill = kRedDark, .align = Align::Left});
-    drawText(cr, "OBJECTIVES", column, 160, {.size = 15, .bold = false, .fill = kInkSoft, .align = Align::Left, .spacing = 2});
+    drawText(cr, kOrders[mission - 1], column, 124, {.size = 22, .fill = kRedDark, .align = Align::Left, .condensed = true});
+    drawText(cr, "OBJECTIVES", column, 160, {.size = 22, .bold = false, .fill = kInkSoft, .align = Align::Left, .spacing = 1});
     std::vector<std::string> goals = {"DEFEAT ALL 50 ENEMIES"};
     if (mission > 1) goals.push_back("BEAT THE BOSS");
     goals.push_back("SPARE THE HOSTAGE");

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 namespace assetgen::game {
 
@@ -18,8 +19,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kMid = kEndW / 2.0;
 
-const TextStyle kLine{.size = 20, .fill = kInkSoft};
-const TextStyle kNote{.size = 16, .bold = false, .fill = kInkSoft};
+const TextStyle kLine{.size = 22, .fill = kInkSoft};
+const TextStyle kNote{.size = 22, .bold = false, .fill = kInkSoft};
 
 // Rays behind a centre, for the winning boards.
 void rays(cairo_t* cr, double cx, double cy, double r, Color color) {
@@ -71,6 +72,18 @@ void chevrons(cairo_t* cr, double x, double cy, double s) {
     }
 }
 
+// The score row along a won board's foot: labels and the dark wells the battle sets its digits into (the
+// mission's score left, its best right: four digits 29 apart from board x 176 and 406).
+void scoreRow(cairo_t* cr) {
+    constexpr double kRowY = kEndH - 66, kWellH = 54;
+    const TextStyle label{.size = 22, .fill = kInkSoft, .align = Align::Right, .spacing = 1};
+    for (auto [text, labelX, wellX] : {std::tuple{"SCORE", 146.0, 154.0}, std::tuple{"BEST", 376.0, 384.0}}) {
+        drawText(cr, text, labelX, kRowY, label);
+        roundedRect(cr, wellX, kRowY - kWellH / 2, 131, kWellH, 10);
+        fillOutlined(cr, kInk.withAlpha(0.82), kSandDark, 3);
+    }
+}
+
 } // namespace
 
 Canvas failShade() {
@@ -86,7 +99,7 @@ Canvas failedBoard() {
     title::boardFrame(cr, kEndW, kEndH, "MISSION FAILED");
     fallenHelmet(cr, kMid, 190, 62);
     drawText(cr, "YOUR HERO IS DOWN", kMid, 264, {.size = 30, .fill = kRedDark, .spacing = 1});
-    drawWrapped(cr, "Lift your finger when the screen glows red: cover stops every shot.", kMid, 316, kEndW - 110, 28,
+    drawWrapped(cr, "Lift your finger when a warning sign marks your place.", kMid, 316, kEndW - 110, 28,
                 kLine);
     drawText(cr, "THIS SCORE STILL COUNTS FOR YOUR BEST", kMid, kEndH - 66, kNote);
     return c;
@@ -103,7 +116,7 @@ Canvas successBoard() {
     roundedRect(cr, kMid - kStampW / 2.0 - 8, kEndH / 2.0 - kStampH / 2.0 - 8 + kStampDrop, kStampW + 16, kStampH + 16, 18);
     strokePath(cr, kSandDark, 3);
     cairo_set_dash(cr, nullptr, 0, 0);
-    drawText(cr, "THE NEXT MISSION AND HERO ARE OPEN", kMid, kEndH - 66, {.size = 17, .fill = kInkSoft});
+    scoreRow(cr);
     return c;
 }
 
@@ -118,7 +131,7 @@ Canvas rateStamp(int rank) {
     cairo_scale(cr, 3.6, 3.6);
     title::drawRankBadge(cr, rank);
     cairo_restore(cr);
-    drawText(cr, "RANK BONUS", 212, 48, {.size = 16, .fill = kRedDark, .spacing = 1});
+    drawText(cr, "RANK BONUS", 212, 46, {.size = 22, .fill = kRedDark, .condensed = true});
     drawText(cr, bonus[rank], 212, 98, {.size = 46, .fill = kGoldLight, .outline = kInk, .outlineWidth = 8});
     return c;
 }
@@ -133,7 +146,7 @@ Canvas perfectCard(int mission) {
     drawStar(cr, kMid + 104, 186, 28, kGoldLight);
     drawText(cr, "PERFECT!", kMid, 262, {.size = 44, .fill = kGoldLight, .outline = kInk, .outlineWidth = 8, .spacing = 3});
     drawBonusRibbon(cr, 44, 296, kEndW - 88, "NO-MISS BONUS", "+50");
-    drawText(cr, "THE NEXT MISSION AND HERO ARE OPEN", kMid, kEndH - 66, {.size = 17, .fill = kInkSoft});
+    scoreRow(cr);
     return c;
 }
 
@@ -141,10 +154,11 @@ Canvas finalBoard() {
     Canvas c(kEndW, kEndH);
     cairo_t* cr = c.cr();
     title::boardFrame(cr, kEndW, kEndH, "MISSION " + title::missionNumber(title::kMissions) + " CLEAR");
-    rays(cr, kMid, 190, 150, kGold);
-    drawMedal(cr, kMid, 214, 46, kGold, kRed);
-    drawText(cr, "THE IRON FORTRESS HAS FALLEN", kMid, 292, {.size = 22, .fill = kRedDark, .spacing = 1});
-    drawBonusRibbon(cr, 44, 330, kEndW - 88, "FINAL BONUS", "+100");
+    rays(cr, kMid, 160, 150, kGold);
+    drawMedal(cr, kMid, 184, 46, kGold, kRed);
+    drawText(cr, "THE IRON FORTRESS HAS FALLEN", kMid, 262, {.size = 22, .fill = kRedDark, .spacing = 1});
+    drawBonusRibbon(cr, 44, 296, kEndW - 88, "FINAL BONUS", "+100");
+    scoreRow(cr);
     return c;
 }
 
@@ -154,14 +168,14 @@ Canvas endingBoard() {
     title::boardFrame(cr, kEndingW, kEndingH, "VICTORY!");
     const double mid = kEndingW / 2.0;
     drawText(cr, "ALL SIX MISSIONS WON", mid, 124, {.size = 30, .fill = kRedDark, .spacing = 2});
-    drawText(cr, "THE FRONT IS QUIET AGAIN", mid, 164, {.size = 20, .fill = kInkSoft, .spacing = 1});
+    drawText(cr, "THE FRONT IS QUIET AGAIN", mid, 164, {.size = 22, .fill = kInkSoft, .spacing = 1});
     for (int kind = 1; kind <= 6; ++kind) {
         const double cx = mid + ((kind - 1) % 3 - 1) * 170, cy = 320 + (kind - 1) / 3 * 250;
         rays(cr, cx, cy, 110, kGold);
         ellipse(cr, cx, cy + 84, 64, 14);
         fillPath(cr, kInk.withAlpha(0.25));
         hero::paintLook(cr, hero::lookOf(kind), cx, cy + 84, 0.82);
-        drawText(cr, title::heroName(kind), cx, cy + 118, {.size = 18, .fill = kInkSoft, .spacing = 1});
+        drawText(cr, title::heroName(kind), cx, cy + 118, {.size = 22, .fill = kInkSoft, .condensed = true});
     }
     drawStar(cr, mid - 238, 842, 22, kGold);
     drawStar(cr, mid + 238, 842, 22, kGold);

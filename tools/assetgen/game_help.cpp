@@ -30,7 +30,8 @@ struct Page {
 };
 
 const TextStyle kHeading{.size = 26, .fill = kRedDark, .align = Align::Left, .spacing = 1};
-const TextStyle kBody{.size = 18, .fill = kInkSoft, .align = Align::Left};
+// At 22 the capitals stand 16 units tall; the narrow cut keeps each rule within its picture's height.
+const TextStyle kBody{.size = 22, .fill = kInkSoft, .align = Align::Left, .condensed = true};
 
 const Page& page(int number) {
     static const std::vector<Page> pages = {
@@ -40,16 +41,19 @@ const Page& page(int number) {
           {"LIFT", "Lift your finger: your hero ducks into cover. Enemy fire only hits a hero out of cover.",
            scenes::liftToCover, 244}}},
         {"THE ENEMY", 170,
-         {{"POP-UP FIRE", "Enemies pop out of cover to shoot. Hit them while they show.", scenes::enemyPopsUp, 183},
-          {"RED: DUCK!", "When the screen glows red, a shot is on its way. Take cover!", scenes::dangerGlow, 183},
-          {"FLANKS", "Troops and vehicles come in from the sides. Missions 2 to 6 end with a boss.",
+         {{"POP-UP FIRE", "Hit enemies while they show: +1, +2 while they fire. Vehicles and bosses score more.",
+           scenes::enemyPopsUp, 183},
+          {"DUCK!", "A warning sign and a rising beep mark where a shot will land. Lift your finger!",
+           scenes::shotWarning, 183},
+          {"FLANKS", "Troops and vehicles come in from the sides. A trooper shot behind his shield costs 10.",
            scenes::fromTheSides, 183},
-          {"VICTORY", "Defeat all 50 enemies to win. If your health runs out, the mission is lost.", scenes::winOrLose,
-           183}}},
-        {"MISSES & RANKS", 170,
-         {{"HOSTAGES", "Never shoot a hostage who holds up the DON'T SHOOT sign.", scenes::hostage, 176},
-          {"HANDS UP", "Spare a soldier who surrenders.", scenes::surrender, 150},
-          {"MISSES", "Every hit you take and every wrong target counts as a miss.", scenes::miss, 136},
+          {"VICTORY", "Down all 50 to win; a boss ends missions 2 to 6. With no health left the mission is lost.",
+           scenes::winOrLose, 183}}},
+        {"POINTS & RANKS", 170,
+         {{"HOSTAGES", "Red sign: hold fire, a hit costs 10 points, health and a miss. Green target: shoot him free, +10.",
+           scenes::hostage, 176},
+          {"HANDS UP", "Spare a soldier who surrenders: shooting him costs 4 points and a miss.", scenes::surrender, 150},
+          {"MISSES", "A hit turns the screen red; a wrong target is stamped MISS. Both are misses.", scenes::miss, 150},
           {"RANK & BONUS", "", nullptr, 262}}},
     };
     return pages.at(static_cast<std::size_t>(number - 1));
@@ -78,7 +82,7 @@ void rankTable(cairo_t* cr, double top) {
         drawText(cr, bonus[rank], cx, badgeY + 60, {.size = 26, .fill = kGoldLight, .outline = kInk, .outlineWidth = 6});
     }
     drawWrapped(cr, "A won mission earns the bonus of its rank. Mission 06 always earns +100.", kPageW / 2.0,
-                badgeY + 112, kPageW - 2 * kMargin, 24, {.size = 16, .bold = false, .fill = kInkSoft});
+                badgeY + 114, kPageW - 2 * kMargin, 28, {.size = 22, .bold = false, .fill = kInkSoft});
 }
 
 void rail(cairo_t* cr, int current) {
@@ -110,14 +114,14 @@ Canvas helpPage(int number) {
     cairo_t* cr = c.cr();
     title::boardFrame(cr, kPageW, kPageH, p.title);
     drawText(cr, "HOW TO PLAY  ·  PAGE " + std::to_string(number) + " OF 3", kPageW / 2.0, 104,
-             {.size = 15, .bold = false, .fill = kInkSoft, .spacing = 2});
+             {.size = 22, .bold = false, .fill = kInkSoft, .spacing = 1});
     double top = 124;
     for (const Rule& rule : p.rules) {
         if (rule.scene) {
             const double h = rule.height - 22, textX = kMargin + p.sceneW + 20, textW = kPageW - kMargin - textX;
             rule.scene(cr, kMargin, top + 6, p.sceneW, h);
             drawText(cr, rule.heading, textX, top + 30, kHeading);
-            drawWrapped(cr, rule.text, textX, top + 68, textW, 25, kBody);
+            drawWrapped(cr, rule.text, textX, top + 66, textW, 26, kBody);
         } else {
             drawText(cr, rule.heading, kPageW / 2.0, top + 22, {.size = 26, .fill = kRedDark, .spacing = 1});
             rankTable(cr, top);
@@ -143,33 +147,35 @@ Canvas helpQuestion() {
     drawText(cr, "NEW ON THE FRONT?", kQuestionW / 2.0, 132, {.size = 32, .fill = kRedDark, .spacing = 1});
     drawWrapped(cr, "Shall the sergeant show you how to fight before the battle?", kQuestionW / 2.0, 186,
                 kQuestionW - 130, 31, {.size = 22, .fill = kInkSoft});
-    drawText(cr, "ASKED ONLY ONCE", kQuestionW / 2.0, 270, {.size = 15, .bold = false, .fill = kInkSoft, .spacing = 2});
+    drawText(cr, "ASKED ON EVERY VISIT FROM THE TITLE", kQuestionW / 2.0, 272, {.size = 22, .bold = false, .fill = kInkSoft});
     return c;
 }
 
+// The pause button itself stands in the ring: the real one is hidden while the help is up.
 Canvas playHintRing() {
     constexpr int kS = kTopButtonSize + 12;
     Canvas c(kS, kS);
     cairo_t* cr = c.cr();
+    paintPicture(cr, pauseButton(), 6, 6);
     roundedRect(cr, 4, 4, kS - 8, kS - 8, 16);
     strokeOutlined(cr, kGoldLight, 4, kInk, 2);
     return c;
 }
 
 Canvas playHintBubble() {
-    constexpr int kW = 290, kH = 66, kBody = kW - 22;
+    constexpr int kW = 340, kH = 84, kBody = kW - 22;
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     roundedRect(cr, 3, 3, kBody, kH - 6, 16);
-    cairo_move_to(cr, kBody - 2, 18);
+    cairo_move_to(cr, kBody - 2, 24);
     cairo_line_to(cr, kW - 3, kH / 2.0);
-    cairo_line_to(cr, kBody - 2, kH - 18);
+    cairo_line_to(cr, kBody - 2, kH - 24);
     cairo_close_path(cr);
     fillOutlined(cr, kInkSoft.withAlpha(0.94), kGold, 4);
     roundedRect(cr, 7, 7, kBody - 8, kH - 14, 12);
     fillPath(cr, kInkSoft.withAlpha(0.94));
-    drawText(cr, "TAP HERE TO PAUSE", kBody / 2.0 + 2, 22, {.size = 20, .fill = kGoldLight, .spacing = 1});
-    drawText(cr, "AND TO SWITCH HEROES", kBody / 2.0 + 2, 46, {.size = 15, .fill = kWhite});
+    drawText(cr, "TAP HERE TO PAUSE", kBody / 2.0 + 2, 28, {.size = 22, .fill = kGoldLight, .spacing = 1});
+    drawText(cr, "AND TO SWITCH HEROES", kBody / 2.0 + 2, 57, {.size = 22, .bold = false, .fill = kWhite});
     return c;
 }
 

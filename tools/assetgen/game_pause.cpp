@@ -77,12 +77,12 @@ Canvas pausePanel() {
         fillOutlined(cr, kInk.withAlpha(0.12), Color::hex(0x7A5B36).withAlpha(0.5), 2.5);
     }
     const double footY = kPausePanelH - 62;
-    drawText(cr, "TAP", kPausePanelW / 2.0 - 104, footY, {.size = 20, .fill = kInkSoft});
+    drawText(cr, "TAP", kPausePanelW / 2.0 - 106, footY, {.size = 22, .fill = kInkSoft});
     roundedRect(cr, kPausePanelW / 2.0 - 76, footY - 17, 34, 34, 7);
     fillOutlined(cr, kGold, kInk, 2.5);
     polygon(cr, {{kPausePanelW / 2.0 - 66, footY - 9}, {kPausePanelW / 2.0 - 50, footY}, {kPausePanelW / 2.0 - 66, footY + 9}});
     fillOutlined(cr, kWhite, kInk, 2);
-    drawText(cr, "TO PLAY ON", kPausePanelW / 2.0 + 40, footY, {.size = 20, .fill = kInkSoft});
+    drawText(cr, "TO PLAY ON", kPausePanelW / 2.0 + 44, footY, {.size = 22, .fill = kInkSoft});
     return c;
 }
 

@@ -213,17 +213,18 @@ void enemyPopsUp(cairo_t* cr, double x, double y, double w, double h) {
     closeView(cr, x, y, w, h);
 }
 
-void dangerGlow(cairo_t* cr, double x, double y, double w, double h) {
+void shotWarning(cairo_t* cr, double x, double y, double w, double h) {
     openView(cr, x, y, w, h, 0.5);
-    // The red glow the screen takes on when a shot will land.
-    for (int i = 0; i < 6; ++i) {
-        roundedRect(cr, x + i * 4, y + i * 4, w - i * 8, h - i * 8, 14);
-        strokePath(cr, kRed.withAlpha(0.55 - i * 0.08), 8);
-    }
-    incomingShot(cr, x + w * 0.5, y + h * 0.62, 10, x + w * 0.78, y + h * 0.2);
-    polygon(cr, {{x + 36, y + 22}, {x + 62, y + 66}, {x + 10, y + 66}});
-    fillOutlined(cr, kGold, kInk, 3);
-    drawText(cr, "!", x + 36, y + 50, {.size = 28, .fill = kInk});
+    // A shot falling towards the sandbags, and the sign the battle lays where it will land.
+    const double gx = x + w * 0.5, gy = y + h * 0.8;
+    incomingShot(cr, gx + 8, y + h * 0.28, 10, x + w * 0.78, y + 4);
+    ellipse(cr, gx, gy, 46, 12);
+    fillOutlined(cr, kRed.withAlpha(0.4), kInk, 6);
+    ellipse(cr, gx, gy, 46, 12);
+    strokePath(cr, kRedLight, 3);
+    polygon(cr, {{gx, gy - 62}, {gx + 24, gy - 20}, {gx - 24, gy - 20}});
+    fillOutlined(cr, kGold, kInk, 4);
+    drawText(cr, "!", gx, gy - 33, {.size = 26, .fill = kInk});
     closeView(cr, x, y, w, h);
 }
 
@@ -290,12 +291,26 @@ void hostage(cairo_t* cr, double x, double y, double w, double h) {
     cairo_arc(cr, 0, -82, 15, kPi * 1.05, kPi * 1.95);
     cairo_close_path(cr);
     fillOutlined(cr, Color::hex(0x6A4226), kInk, 2.5);
-    roundedRect(cr, -58, -150, 116, 50, 6);
-    fillOutlined(cr, kRed, kInk, 3.5);
-    drawText(cr, "DON'T", 0, -136, {.size = 17, .fill = kWhite});
-    drawText(cr, "SHOOT!", 0, -114, {.size = 17, .fill = kWhite});
     cairo_restore(cr);
-    holdFire(cr, x + w - 28, y + h - 28, 19);
+    // The two faces of the placard he holds up, as the battle shows them, with what a shot at each scores.
+    const double py = y + h * 0.3;
+    for (bool canBeShot : {false, true}) {
+        const double px = x + w * (canBeShot ? 0.78 : 0.22);
+        roundedRect(cr, px - 30, py - 26, 60, 52, 6);
+        fillOutlined(cr, kWhite, kInk, 3);
+        if (canBeShot) {
+            const Color green = Color::hex(0x2FA84A);
+            for (double r : {18.0, 10.0}) {
+                cairo_new_path(cr);
+                cairo_arc(cr, px, py, r, 0, 2 * kPi);
+                strokePath(cr, green, 4.5);
+            }
+        } else {
+            holdFire(cr, px, py, 17);
+        }
+        drawText(cr, canBeShot ? "+10" : "-10", px, py + 46,
+                 {.size = 24, .fill = canBeShot ? Color::hex(0x7CE08A) : kRedLight, .outline = kInk, .outlineWidth = 5});
+    }
     closeView(cr, x, y, w, h);
 }
 

@@ -11,7 +11,7 @@ void dragToAim(cairo_t* cr, double x, double y, double w, double h);
 void liftToCover(cairo_t* cr, double x, double y, double w, double h);
 
 void enemyPopsUp(cairo_t* cr, double x, double y, double w, double h);
-void dangerGlow(cairo_t* cr, double x, double y, double w, double h);
+void shotWarning(cairo_t* cr, double x, double y, double w, double h);
 void fromTheSides(cairo_t* cr, double x, double y, double w, double h);
 void winOrLose(cairo_t* cr, double x, double y, double w, double h);
 

@@ -123,6 +123,8 @@ void writePictures(OutputTree& out) {
     out.write("pics/ui_game_blood_above.png", barFill().png());
     out.write("pics/ui_game_pchint_dangerbg.png", edgeGlow(kRed, 0.75).png());
     out.write("pics/ui_game_pchint_missbg.png", edgeGlow(Color::hex(0x9A9AA8), 0.6).png());
+    writeWarningPictures(out);
+    writeScorePictures(out);
 }
 
 } // namespace assetgen

@@ -28,6 +28,9 @@ constexpr int kHeroFlight = 30;
 // of four pulses of the warning ring.
 constexpr int kEnemyFlight = 48;
 constexpr int kPulse = 12;
+// Enemy rounds fly a third larger than drawn: in the default 0.75 window a falling round must still catch
+// the eye across the field.
+constexpr double kFlightScale = 1.35;
 
 std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n); }
 
@@ -235,15 +238,16 @@ void writeEnemyShots(OutputTree& out) {
         // The ring pings outward and fades, four times a cycle; the trail flickers; the round throbs.
         m.sampled("ring", 1, [&](int f) {
             const double t = static_cast<double>(f % kPulse) / kPulse;
-            const double s = 0.7 + 0.6 * t;
+            const double s = kFlightScale * (0.7 + 0.6 * t);
             return Key{.scaleX = s, .scaleY = s, .opacity = 0.95 * (1 - t), .picture = fl.ring};
         });
         m.sampled("trail", 1, [&](int f) {
-            return Key{.y = fl.trailY, .scaleX = f % 4 < 2 ? 1 : 0.88, .scaleY = f % 4 < 2 ? 1.05 : 0.9,
-                       .opacity = f % 4 < 2 ? 1 : 0.85, .picture = picture};
+            return Key{.y = fl.trailY * kFlightScale, .scaleX = kFlightScale * (f % 4 < 2 ? 1 : 0.88),
+                       .scaleY = kFlightScale * (f % 4 < 2 ? 1.05 : 0.9), .opacity = f % 4 < 2 ? 1 : 0.85,
+                       .picture = picture};
         });
         m.sampled("round", 1, [&](int f) {
-            const double s = 1 + 0.07 * std::sin(2 * kPi * f / kPulse * 2);
+            const double s = kFlightScale * (1 + 0.07 * std::sin(2 * kPi * f / kPulse * 2));
             return Key{.rotation = -fl.spin * f, .scaleX = s, .scaleY = s, .picture = picture};
         });
     }

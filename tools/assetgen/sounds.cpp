@@ -87,6 +87,8 @@ std::vector<Effect> effects() {
         // Battle state.
         {"hitwarning", [](auto) { return beeps(3, 880, 0.09, 0.06); }},
         {"danger", [](auto) { return beeps(2, 440, 0.14, 0.08); }},
+        // A shot is coming to where the hero stands: short and rising, over before the next volley's.
+        {"shotwarning", [](auto) { return sequence({{0, blip(620, 1240, 0.06)}, {0.07, blip(820, 1640, 0.07)}}); }},
         {"clear", [](auto) { return jingle("C5 D5 E5 G5:2 E5 G5 C6:6", 0.07, 0.5); }},
         {"perfect", [](auto) { return jingle("C5 E5 G5 C6 E6 G6 C7:6", 0.05, 1.0); }},
         {"gameover", [](auto) { return jingle("G4:3 F#4:3 F4:3 E4:9", 0.08, 0); }},
@@ -150,7 +152,7 @@ std::vector<Effect> effects() {
 void writeSounds(OutputTree& out) {
     for (const Effect& effect : effects())
         out.write("sound/" + effect.name + ".wav", encodeWav(finish(effect.make(seedOf(effect.name))), kSampleRate));
-    out.write("sound/title.wav", encodeWav(titleTune(), kSampleRate));
+    out.write("sound/title.wav", encodeImaAdpcmWav(titleTune(), kSampleRate));
 }
 
 } // namespace assetgen

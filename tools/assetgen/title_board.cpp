@@ -79,7 +79,7 @@ void slot(cairo_t* cr, const Spot& button) {
     fillOutlined(cr, Gradient::linear(0, y, 0, y + kPlateH, {{0, Color::hex(0x4A3A2A)}, {1, Color::hex(0x2A2018)}}), kInk, 4);
     const double stripY = boardY(button.y + (kPlateBottom + kPictureRise - kPictureH / 2.0) / 2);
     drawPadlock(cr, button.x - 50, stripY, 24);
-    drawText(cr, "LOCKED", button.x + 12, stripY, {.size = 18, .fill = kSand.withAlpha(0.9), .spacing = 1});
+    drawText(cr, "LOCKED", button.x + 18, stripY, {.size = 22, .fill = kSand.withAlpha(0.9), .spacing = 1});
 }
 
 void sandbag(cairo_t* cr, double x, double y, double angle) {

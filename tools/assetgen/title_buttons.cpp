@@ -49,7 +49,7 @@ Canvas roundButton(const char* label, const std::function<void(cairo_t*)>& icon,
     cairo_restore(cr);
     roundedRect(cr, cx - 44, kH - 38, 88, 32, 10);
     fillOutlined(cr, pressed ? kRedDark : kInkSoft, kInk, 4);
-    drawText(cr, label, cx, kH - 22, {.size = 20, .fill = pressed ? kWhite : kGoldLight, .spacing = 1});
+    drawText(cr, label, cx, kH - 22, {.size = 22, .fill = pressed ? kWhite : kGoldLight, .spacing = 1});
     return c;
 }
 

@@ -56,8 +56,8 @@ void laurel(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }
 
 const TextStyle kHeading{.size = 24, .fill = kRedDark, .align = Align::Left, .spacing = 2};
-const TextStyle kLine{.size = 19, .fill = kInkSoft, .align = Align::Left};
-const TextStyle kRule{.size = 15, .bold = false, .fill = kInkSoft.lighter(0.2), .align = Align::Left};
+const TextStyle kLine{.size = 22, .fill = kInkSoft, .align = Align::Left};
+const TextStyle kRule{.size = 22, .bold = false, .fill = kInkSoft.lighter(0.2), .align = Align::Left, .condensed = true};
 
 // How to close an open panel, on the frame's bottom edge, with a pointer down to the button (which stands
 // below the board's corner on that side, lit above the dimmed screen).
@@ -67,7 +67,7 @@ void closeHint(cairo_t* cr, std::string_view button, bool left) {
     fillOutlined(cr, kGoldLight, kInk, 2);
     const std::string text = "TAP " + std::string(button) + " TO CLOSE";
     drawText(cr, text, left ? tipX + 18 : tipX - 18, y,
-             {.size = 15, .fill = kGoldLight, .outline = kInk, .outlineWidth = 3, .align = left ? Align::Left : Align::Right,
+             {.size = 22, .fill = kGoldLight, .outline = kInk, .outlineWidth = 4, .align = left ? Align::Left : Align::Right,
               .spacing = 1});
 }
 
@@ -111,7 +111,7 @@ Canvas rankBoard() {
     fillOutlined(cr, Gradient::linear(0, py, 0, py + ph, {{0, Color::hex(0x3A3026)}, {1, Color::hex(0x1E1812)}}), kGoldDark, 6);
     roundedRect(cr, px + 6, py + 6, pw - 12, ph - 12, 11);
     strokePath(cr, kGold.withAlpha(0.6), 2);
-    drawText(cr, "TOTAL OF ALL SIX MISSIONS", kBoardW / 2.0, py + ph + 52, {.size = 20, .fill = kInkSoft, .spacing = 1});
+    drawText(cr, "TOTAL OF ALL SIX MISSIONS", kBoardW / 2.0, py + ph + 44, {.size = 22, .fill = kInkSoft, .spacing = 1});
     // The ranks a win can earn, as the mission cards show them.
     drawText(cr, "RANKS", kBoardW / 2.0, 140, {.size = 22, .fill = kRedDark, .spacing = 2});
     constexpr double tabScale = 1.25, gap = 10;
@@ -126,11 +126,17 @@ Canvas rankBoard() {
         cairo_restore(cr);
         x += kBadgeTabs[rank].w * tabScale + gap;
     }
-    drawText(cr, "EVERY MISS IN A WIN COSTS A RANK", kBoardW / 2.0, 220, {.size = 16, .bold = false, .fill = kInkSoft});
-    drawText(cr, "WIN WITHOUT A MISS FOR A PERFECT RANK", kBoardW / 2.0, kBoardH - 116,
-             {.size = 16, .fill = kRedDark, .spacing = 0.5});
-    drawText(cr, "EVERY WIN OPENS THE NEXT MISSION", kBoardW / 2.0, kBoardH - 88,
-             {.size = 16, .bold = false, .fill = kInkSoft});
+    drawText(cr, "EVERY MISS IN A WIN COSTS A RANK", kBoardW / 2.0, 220, {.size = 22, .bold = false, .fill = kInkSoft});
+    // Each mission's best: its tag and a well the code sets four small digits into, 18 apart from the first
+    // digit's centre (design x 157, 325, 493; y 305 and 259).
+    for (int m = 0; m < 6; ++m) {
+        const double first = 117 + 168 * (m % 3), cy = 515 + 46 * (m / 3);
+        roundedRect(cr, first - 66, cy - 16, 42, 32, 8);
+        fillOutlined(cr, kGold, kInk, 3);
+        drawText(cr, missionNumber(m + 1), first - 45, cy, {.size = 22, .fill = kInk});
+        roundedRect(cr, first - 16, cy - 19, 86, 38, 9);
+        fillOutlined(cr, Color::hex(0x2A221A), kGoldDark, 3);
+    }
     closeHint(cr, "RANK", true);
     return c;
 }
@@ -140,18 +146,18 @@ Canvas listBoard() {
     Canvas c(kBoardW, kBoardH);
     cairo_t* cr = c.cr();
     boardFrame(cr, kBoardW, kBoardH, "FIELD MANUAL");
-    constexpr double left = 52, right = kBoardW - 52, step = 28;
-    double y = 118;
+    constexpr double left = 52, right = kBoardW - 52, step = 29;
+    double y = 112;
     drawText(cr, "MISSIONS", left, y, kHeading);
-    drawText(cr, "EACH WIN OPENS THE NEXT ONE", left, y += 24, kRule);
+    drawText(cr, "EACH WIN OPENS THE NEXT ONE", left, y += 28, kRule);
     for (int m = 1; m <= kMissions; ++m) {
         y += step;
         drawText(cr, missionNumber(m) + "  " + missionName(m), left + 6, y, kLine);
         dashLine(cr, left, right, y + 14);
     }
-    y += 50;
+    y += 44;
     drawText(cr, "HEROES", left, y, kHeading);
-    drawText(cr, "A WIN WITHOUT A MISS BRINGS THE NEXT ONE", left, y += 24, kRule);
+    drawText(cr, "A WIN WITH NO MISS BRINGS THE NEXT ONE", left, y += 28, kRule);
     for (int kind = 1; kind <= 6; ++kind) {
         y += step;
         drawText(cr, heroName(kind), left + 6, y, kLine);
@@ -164,7 +170,7 @@ Canvas listBoard() {
 Canvas loadingText() {
     Canvas c(480, 160);
     cairo_t* cr = c.cr();
-    const TextStyle tip{.size = 20, .fill = kWhite.withAlpha(0.85), .spacing = 1};
+    const TextStyle tip{.size = 22, .fill = kWhite.withAlpha(0.85), .spacing = 1};
     drawText(cr, "LOADING…", 240, 40, {.size = 52, .fill = kGoldLight, .outline = kInk, .outlineWidth = 8, .spacing = 3});
     drawText(cr, "TIP: TO DUCK, LIFT YOUR FINGER", 240, 104, tip);
     drawText(cr, "OR RELEASE THE MOUSE BUTTON", 240, 134, tip);

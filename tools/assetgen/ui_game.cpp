@@ -256,10 +256,10 @@ void addHelp(Build& b) {
     Movement& hint = a.addMovement("ui_game_help_playhint", kHint, true);
     hint.sampled("hint_ring", 6, [&](int f) {
         const double t = (1 - std::cos(kTwoPi * f / kHint)) / 2;
-        return Key{.x = ringX, .y = ringY, .scaleX = 1 + 0.08 * t, .scaleY = 1 + 0.08 * t, .opacity = 0.55 + 0.45 * t};
+        return Key{.x = ringX, .y = ringY, .scaleX = 1 + 0.08 * t, .scaleY = 1 + 0.08 * t, .opacity = 0.85 + 0.15 * t};
     });
     hint.sampled("hint_bubble", 6, [&](int f) {
-        return Key{.x = ringX - 183 + 5 * std::sin(kTwoPi * f / kHint), .y = ringY};
+        return Key{.x = ringX - 208 + 5 * std::sin(kTwoPi * f / kHint), .y = ringY};
     });
 }
 

@@ -26,6 +26,8 @@ void writeGame(OutputTree& out);
 void writeHero(OutputTree& out, int kind);
 void writePictures(OutputTree& out);
 void writeBossBarPictures(OutputTree& out);
+void writeWarningPictures(OutputTree& out); // called by writePictures
+void writeScorePictures(OutputTree& out);   // called by writePictures
 void writeSounds(OutputTree& out);
 void writeHeroShots(OutputTree& out);
 void writeEnemyShots(OutputTree& out);

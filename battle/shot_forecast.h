@@ -3,7 +3,8 @@
 
 class GameObjBullet;
 
-// Where an enemy shot will burst, read from how it flies, as a player reads a falling shot.
+// Where an enemy shot will burst, read from how it flies: the warning the battle shows and the autoplay both
+// read it.
 struct Landing {
   float x = 0;          // the burst's centre, on the battle layer
   float halfWidth = 0;  // its reach either side

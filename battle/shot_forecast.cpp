@@ -1,4 +1,4 @@
-#include "autoplay/shot_forecast.h"
+#include "battle/shot_forecast.h"
 
 #include "actors/game_obj_bullet.h"
 #include "actors/shot_tables.h"

@@ -1,0 +1,119 @@
+// The shot warning through the real program: the bot fights mission 1 while every frame is dumped, and each
+// enemy shot is followed from the frame it is fired to its burst. Exactly the frames in which the burst's
+// reach covers the hero where it stands then carry a warning for that shot, at the burst's x, counting the
+// frames down to it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/hit_reach.h"
+#include "sandbag_process.h"
+
+using nlohmann::json;
+
+namespace {
+
+// One shot as the dumps show it, frame by frame.
+struct Track {
+  int kind = 0, code = 0;
+  std::vector<size_t> frames;  // dump numbers
+  std::vector<int> index;      // its place in enemyShots in each
+  std::vector<json> seen;      // its dump in each
+  long burst = -1;             // the dump in which it first bursts
+};
+
+bool continues(const Track& t, const json& shot, size_t dump) {
+  if (t.frames.back() + 1 != dump || shot["kind"] != t.kind || shot["code"] != t.code) return false;
+  const json& last = t.seen.back();
+  const double dx = shot["position"]["x"].get<double>() - last["position"]["x"].get<double>();
+  const double dy = shot["position"]["y"].get<double>() - last["position"]["y"].get<double>();
+  if (last["state"].get<int>() > 100) return dx == 0 && dy == 0;
+  return std::abs(dx) <= 6 && dy <= 0 && dy >= -20;
+}
+
+TEST(ShotWarnings, EachShotThatWillStrikeTheHeroWhereItStandsIsWarnedOfFromItsFiringToItsBurst) {
+  std::string script = "frames 900\n";
+  for (int i = 0; i < 900; ++i) script += "frames 1\ndump\n";
+  SandbagRunOptions options;
+  options.script = script + "quit\n";
+  options.settings = {{"Help", 1}};
+  options.extraArgs = {"--autoplay"};
+  const SandbagRun run = runSandbag(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  std::vector<json> dumps;
+  for (const json& d : run.dumps)
+    if (d["scene"] == "battle" && d.value("label", "") != "end") dumps.push_back(d);
+  ASSERT_GT(dumps.size(), 800u);
+
+  std::vector<Track> tracks;
+  for (size_t f = 0; f < dumps.size(); ++f) {
+    const json& shots = dumps[f]["enemyShots"];
+    std::vector<bool> taken(tracks.size(), false);
+    for (int i = 0; i < static_cast<int>(shots.size()); ++i) {
+      const json& shot = shots[static_cast<size_t>(i)];
+      Track* track = nullptr;
+      for (size_t t = 0; t < tracks.size() && !track; ++t)
+        if (!taken[t] && continues(tracks[t], shot, f)) {
+          track = &tracks[t];
+          taken[t] = true;
+        }
+      if (!track) {
+        tracks.push_back({shot["kind"], shot["code"], {}, {}, {}, -1});
+        taken.push_back(true);
+        track = &tracks.back();
+        if (f == 0) track->burst = -2;  // fired before the first dump: not followed
+      }
+      track->frames.push_back(f);
+      track->index.push_back(i);
+      track->seen.push_back(shot);
+      if (track->burst == -1 && shot["state"].get<int>() > 100) track->burst = static_cast<long>(f);
+    }
+  }
+
+  int followed = 0, warnedFrames = 0, clearFrames = 0, lifted = 0;
+  for (const Track& t : tracks) {
+    if (t.burst < 0) continue;
+    const json& burst = t.seen[static_cast<size_t>(t.burst) - t.frames.front()];
+    const float bx = burst["position"]["x"], half = hit_reach::burstHalfWidth(burst["state"]);
+    ++followed;
+    bool warnedBefore = false;
+    for (size_t k = 0; k < t.frames.size(); ++k) {
+      const size_t f = t.frames[k];
+      if (static_cast<long>(f) > t.burst) break;
+      const json& d = dumps[f];
+      const float hx = d["hero"]["x"];
+      const json* warning = nullptr;
+      for (const json& w : d["shotWarnings"])
+        if (w["index"] == t.index[k]) warning = &w;
+      SCOPED_TRACE("frame " + std::to_string(d["frame"].get<long>()) + ", shot " + t.seen[k].dump() + ", hero at " +
+                   std::to_string(hx));
+      if (d["missionLive"] != 1) {
+        EXPECT_EQ(warning, nullptr) << "nothing is warned of once the fight is over";
+        continue;
+      }
+      if (!hit_reach::burstReachesHero(hx, bx, half)) {
+        EXPECT_EQ(warning, nullptr) << "a burst that will miss the hero where it stands has no warning";
+        clearFrames += 1;
+        lifted += warnedBefore;
+        warnedBefore = false;
+        continue;
+      }
+      ASSERT_NE(warning, nullptr) << "a burst that will strike the hero where it stands is warned of";
+      EXPECT_EQ((*warning)["x"].get<float>(), bx);
+      EXPECT_EQ((*warning)["frames"].get<long>(), t.burst - static_cast<long>(f));
+      warnedFrames += 1;
+      warnedBefore = true;
+    }
+  }
+  EXPECT_GT(followed, 8) << "shots followed from firing to burst";
+  EXPECT_GT(warnedFrames, 100);
+  EXPECT_GT(clearFrames, 100);
+  EXPECT_GT(lifted, 0) << "the bot stepped out of a shot's reach after it was warned of";
+}
+
+}  // namespace
