@@ -83,7 +83,7 @@ async function playToFire(browser, url, name, viewport) {
   await screenshot(page, `${name}-2-mission-select`);
 
   await finger.tap(109, 570);
-  assert.ok(await see(page, 'sand', is.desert, 15000), `${name}: mission 1 opens the desert battle`);
+  // The mission's brief, then the help question over the dimmed field.
   assert.ok(await see(page, 'no', is.red, 15000), `${name}: the help question comes up`);
   assert.ok(await see(page, 'yes', is.green, 3000), `${name}: with YES beside NO`);
   await screenshot(page, `${name}-3-help-question`);
@@ -95,6 +95,7 @@ async function playToFire(browser, url, name, viewport) {
   }
   if (!closed) await screenshot(page, `${name}-failed-no-closes`);
   assert.ok(closed, `${name}: NO closes the question`);
+  assert.ok(await see(page, 'sand', is.desert, 5000), `${name}: the battle is mission 1's desert`);
   await settle(2500);  // the battle proper begins
 
   // His shots fly up the lane above him: bright streaks where there was sand.
