@@ -26,8 +26,10 @@ void pile(cairo_t* cr) {
     drawHelmet(cr, 256, 300, 104);
 }
 
+} // namespace
+
 // Drawn on a 512 square; `size` says how many pixels that becomes.
-Canvas icon(int size) {
+Canvas gameIcon(int size) {
     Canvas c(size, size);
     cairo_t* cr = c.cr();
     const double scale = size / 512.0;
@@ -72,12 +74,10 @@ Canvas icon(int size) {
     return c;
 }
 
-} // namespace
-
 void writeDesktopIcons(OutputTree& out) {
     for (int size : kDesktopIconSizes) {
         const std::string side = std::to_string(size);
-        out.write(side + "x" + side + "/apps/sandbag.png", icon(size).png());
+        out.write(side + "x" + side + "/apps/sandbag.png", gameIcon(size).png());
     }
 }
 
