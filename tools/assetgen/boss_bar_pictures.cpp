@@ -2,6 +2,7 @@
 // Longer and hotter than the hero's green bar, so the two are never mixed up.
 #include "canvas.h"
 #include "draw.h"
+#include "emblems.h"
 #include "palette.h"
 #include "units.h"
 
@@ -26,12 +27,7 @@ Canvas bossBarBoard() {
 
 Canvas bossBarFill() {
     Canvas c(kW, kH);
-    cairo_t* cr = c.cr();
-    roundedRect(cr, 5, 5, kW - 10, kH - 10, 5);
-    fillPath(cr, Gradient::linear(0, 5, 0, kH - 5,
-                                  {{0, Color::hex(0xFFC46B)}, {0.5, Color::hex(0xF0662A)}, {1, Color::hex(0x9A2A12)}}));
-    roundedRect(cr, 9, 7, kW - 18, 5, 2.5);
-    fillPath(cr, kWhite.withAlpha(0.45));
+    drawBarFill(c.cr(), kW, kH, Color::hex(0xFFC46B), Color::hex(0xF0662A), Color::hex(0x9A2A12));
     return c;
 }
 

@@ -73,6 +73,13 @@ void drawHelmet(cairo_t* cr, double cx, double cy, double radius) {
     cairo_restore(cr);
 }
 
+void drawBarFill(cairo_t* cr, double w, double h, Color top, Color middle, Color bottom) {
+    roundedRect(cr, 5, 5, w - 10, h - 10, 5);
+    fillPath(cr, Gradient::linear(0, 5, 0, h - 5, {{0, top}, {0.5, middle}, {1, bottom}}));
+    roundedRect(cr, 9, 7, w - 18, 5, 2.5);
+    fillPath(cr, palette::kWhite.withAlpha(0.45));
+}
+
 void drawPadlock(cairo_t* cr, double cx, double cy, double size) {
     const double w = size * 0.8, body = size * 0.58, line = size * 0.09;
     const double top = cy - size / 2;

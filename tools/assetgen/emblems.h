@@ -17,5 +17,7 @@ void drawSandbag(cairo_t* cr, double cx, double cy, double w, double h, double t
 void drawHelmet(cairo_t* cr, double cx, double cy, double radius);
 // A closed padlock centred on (cx, cy), `size` its height.
 void drawPadlock(cairo_t* cr, double cx, double cy, double size);
+// A health bar's glossy fill inside a w × h frame picture (5 pixels in from each edge), top to bottom colours.
+void drawBarFill(cairo_t* cr, double w, double h, Color top, Color middle, Color bottom);
 
 } // namespace assetgen

@@ -85,12 +85,7 @@ Canvas barTrough() {
 
 Canvas barFill() {
     Canvas c(kBarW, kBarH);
-    cairo_t* cr = c.cr();
-    roundedRect(cr, 5, 5, kBarW - 10, kBarH - 10, 5);
-    fillPath(cr, Gradient::linear(0, 5, 0, kBarH - 5,
-                                  {{0, Color::hex(0xB8F06A)}, {0.5, Color::hex(0x5FC23A)}, {1, Color::hex(0x2F7A22)}}));
-    roundedRect(cr, 9, 7, kBarW - 18, 5, 2.5);
-    fillPath(cr, kWhite.withAlpha(0.45));
+    drawBarFill(c.cr(), kBarW, kBarH, Color::hex(0xB8F06A), Color::hex(0x5FC23A), Color::hex(0x2F7A22));
     return c;
 }
 
