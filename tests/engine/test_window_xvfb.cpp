@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include "render_pixels.h"
 #include "temp_folder.h"
 
@@ -65,5 +67,18 @@ INSTANTIATE_TEST_SUITE_P(Renderers, WindowUnderXvfb,
                          ::testing::Values(WindowCase{"opengl", "1", 640, 1136, "renderer: opengl", true},
                                            WindowCase{"software", "1", 640, 1136, "renderer: software, pixman", false},
                                            WindowCase{"software", "0.5", 320, 568, "renderer: software, pixman", false}));
+
+// The window loop's bars test needs a real display: this test program runs it again under Xvfb.
+TEST(WindowUnderXvfb, TheBarsStayBlackWithBothRenderers) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no X server to open a window on";
+  TempFolder dir;
+  std::string log = dir.file("output.txt");
+  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' /proc/" +
+                        std::to_string(getpid()) + "/exe --gtest_filter='Shapes/WindowBarsTest.*' >" + log + " 2>&1";
+  const int status = std::system(command.c_str());
+  std::string said = TempFolder::read(log);
+  EXPECT_EQ(status, 0) << said;
+  EXPECT_NE(said.find("[  PASSED  ] 4 tests"), std::string::npos) << said;
+}
 
 }  // namespace
