@@ -81,4 +81,26 @@ TEST(WindowUnderXvfb, TheBarsStayBlackWithBothRenderers) {
   EXPECT_NE(said.find("[  PASSED  ] 4 tests"), std::string::npos) << said;
 }
 
+// A scale too large for the screen opens the largest window that fits, and says so once.
+TEST(WindowUnderXvfb, AScaleTooLargeForTheScreenIsReducedToFit) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no X server to open a window on";
+  TempFolder dir;
+  std::string shot = dir.file("window.png");
+  std::string script = dir.write("run.txt", "wait 1\nscreenshot " + shot + "\nquit\n");
+  std::string log = dir.file("stderr.txt");
+  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' " SANDBAG_BINARY " --script " +
+                        script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") +
+                        " --mute --renderer software --scale 1.5 2>" + log;
+  ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
+  std::string said = TempFolder::read(log);
+  EXPECT_NE(said.find("sandbag: --scale 1.5 makes a window taller than the screen; opening it at 0.7 instead\n"),
+            std::string::npos)
+      << said;
+  SDL_Surface* picture = render_test::loadPicture(shot);
+  ASSERT_TRUE(picture) << "no PNG: " << said;
+  EXPECT_EQ(picture->w, 448);  // 640 x 1136 at 0.7: within the screen's 800 rows
+  EXPECT_EQ(picture->h, 795);
+  SDL_FreeSurface(picture);
+}
+
 }  // namespace
