@@ -327,11 +327,12 @@ TEST_P(WindowScaleTest, TheWindowIsTheDesignSizeTimesTheScale) {
   EXPECT_EQ(h, GetParam().height);
 }
 
-// A scale that makes no sense gives the usual window rather than none.
+// The dummy display is 1024 × 768: a scale taller than that opens at 0.67 (429 × 761), the usual 0.75 too. A
+// scale that makes no sense gives the usual window rather than none.
 INSTANTIATE_TEST_SUITE_P(Scales, WindowScaleTest,
-                         ::testing::Values(ScaleCase{1.0f, 640, 1136}, ScaleCase{0.5f, 320, 568},
-                                           ScaleCase{NAN, 480, 852}, ScaleCase{-1.0f, 480, 852},
-                                           ScaleCase{0.0f, 480, 852}));
+                         ::testing::Values(ScaleCase{0.6f, 384, 682}, ScaleCase{0.5f, 320, 568},
+                                           ScaleCase{1.0f, 429, 761}, ScaleCase{NAN, 429, 761},
+                                           ScaleCase{-1.0f, 429, 761}, ScaleCase{0.0f, 429, 761}));
 
 // Mouse and fingers in the window, recorded, then replayed headless: the same touches on the same frames.
 TEST_F(WindowLoopTest, ARecordingOfTheWindowsTouchesReplaysThemOnTheSameFrames) {

@@ -74,7 +74,8 @@ TEST(WindowUnderXvfb, TheBarsStayBlackWithBothRenderers) {
   TempFolder dir;
   std::string log = dir.file("output.txt");
   std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' /proc/" +
-                        std::to_string(getpid()) + "/exe --gtest_filter='Shapes/WindowBarsTest.*' >" + log + " 2>&1";
+                        std::to_string(getpid()) + "/exe --gtest_filter='Shapes/WindowBarsTest.*' >" + log +
+                        " 2>&1";
   const int status = std::system(command.c_str());
   std::string said = TempFolder::read(log);
   EXPECT_EQ(status, 0) << said;
@@ -88,8 +89,8 @@ TEST(WindowUnderXvfb, AScaleTooLargeForTheScreenIsReducedToFit) {
   std::string shot = dir.file("window.png");
   std::string script = dir.write("run.txt", "wait 1\nscreenshot " + shot + "\nquit\n");
   std::string log = dir.file("stderr.txt");
-  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' " SANDBAG_BINARY " --script " +
-                        script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") +
+  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' " SANDBAG_BINARY
+                        " --script " + script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") +
                         " --mute --renderer software --scale 1.5 2>" + log;
   ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
   std::string said = TempFolder::read(log);
