@@ -73,6 +73,10 @@ bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
   // Whole-pixel bars, so that a copy at its own size still lands on whole pixels.
   offsetX_ = std::floor((target->w - Director::kDesignWidth * scale_) / 2);
   offsetY_ = std::floor((target->h - Director::kDesignHeight * scale_) / 2);
+  const int right = static_cast<int>(offsetX_ + std::lround(Director::kDesignWidth * scale_));
+  const int bottom = static_cast<int>(offsetY_ + std::lround(Director::kDesignHeight * scale_));
+  area_ = {static_cast<int>(offsetX_), static_cast<int>(offsetY_), std::min(right, target->w),
+           std::min(bottom, target->h)};
   return true;
 }
 
@@ -86,7 +90,14 @@ void PixmanRenderer::beginFrame() {
   if (!targetImage_) return;
   const pixman_color_t black{0, 0, 0, 0xffff};
   const pixman_box32_t all{0, 0, target_->w, target_->h};
+  pixman_image_set_clip_region32(targetImage_, nullptr);
   pixman_image_fill_boxes(PIXMAN_OP_SRC, targetImage_, &black, 1, &all);
+  // Whatever a scene puts beyond the design area stays out of the bars.
+  pixman_region32_t area;
+  pixman_region32_init_rect(&area, area_.x1, area_.y1, static_cast<unsigned>(area_.x2 - area_.x1),
+                            static_cast<unsigned>(area_.y2 - area_.y1));
+  pixman_image_set_clip_region32(targetImage_, &area);
+  pixman_region32_fini(&area);
 }
 
 void PixmanRenderer::endFrame() { framePending_ = targetImage_ != nullptr; }

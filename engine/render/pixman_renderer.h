@@ -14,9 +14,9 @@ typedef union pixman_image pixman_image_t;
 namespace eng {
 
 // Draws on the CPU with pixman straight into a 32-bit surface: the design area fitted into it and centred
-// (letterboxed), each picture quad one composite with its own affine transform and bilinear filtering, plain
-// copies as copies, opaque pictures without blending. Pictures are kept premultiplied, one copy each, from
-// first use until the picture or this renderer goes.
+// (letterboxed) and nothing drawn beyond it, each picture quad one composite with its own affine transform and
+// bilinear filtering, plain copies as copies, opaque pictures without blending. Pictures are kept
+// premultiplied, one copy each, from first use until the picture or this renderer goes.
 class PixmanRenderer : public FrameRenderer {
 public:
   // Draws into `target` (not owned; 32-bit RGB or ARGB); nullptr draws nothing until a target is set.
@@ -75,6 +75,8 @@ private:
   pixman_image_t* targetImage_ = nullptr;
   // Design units to target pixels: x' = offsetX + scale·x, y' = offsetY + scale·(height − y).
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  // The design area's pixels (x1, y1, x2, y2): the frame draws only there, the rest are black bars.
+  struct { int x1, y1, x2, y2; } area_{};
   std::vector<std::unique_ptr<Upload>> uploads_;
   std::array<pixman_image_t*, 256> masks_{};
   bool framePending_ = false;

@@ -58,7 +58,11 @@ const char* SdlRenderer::name() const {
 
 void SdlRenderer::beginFrame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_RenderClear(renderer_);  // the whole target, bars too
+  // Whatever a scene puts beyond the design area stays out of the bars. Set every frame: a resized window
+  // changes the logical scale the clip is held in.
+  const SDL_Rect area{0, 0, kWidth, kHeight};
+  SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void SdlRenderer::endFrame() {

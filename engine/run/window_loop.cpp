@@ -316,6 +316,26 @@ struct WindowSession {
   std::unique_ptr<WindowLoop> loop;
 };
 
+// The scale asked for, or the largest that fits the display's usable area (said once), so that no part of the
+// design area opens off the screen. A browser's page sizes its canvas itself.
+float fittedScale(float scale) {
+#ifndef __EMSCRIPTEN__
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return scale;
+  const float byWidth = usable.w / Director::kDesignWidth, byHeight = usable.h / Director::kDesignHeight;
+  const float fits = std::min(byWidth, byHeight);
+  if (scale <= fits) return scale;
+  const float fitted = std::floor(fits * 100) / 100;  // a scale the player could type
+  char line[160];
+  SDL_snprintf(line, sizeof line, "--scale %g makes a window %s than the screen; opening it at %g instead", scale,
+               byHeight <= byWidth ? "taller" : "wider", fitted);
+  logLine(line);
+  return fitted;
+#else
+  return scale;
+#endif
+}
+
 // The window, its renderer and the loop over them, or nullptr and `error`.
 std::unique_ptr<WindowSession> openWindow(Director& director, const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -323,7 +343,8 @@ std::unique_ptr<WindowSession> openWindow(Director& director, const WindowOption
     return nullptr;
   }
   auto session = std::make_unique<WindowSession>(director, options);
-  const float scale = std::isfinite(options.scale) && options.scale > 0.05f ? options.scale : WindowOptions{}.scale;
+  const float scale =
+      fittedScale(std::isfinite(options.scale) && options.scale > 0.05f ? options.scale : WindowOptions{}.scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   session->window.reset(SDL_CreateWindow(

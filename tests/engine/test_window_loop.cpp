@@ -327,11 +327,12 @@ TEST_P(WindowScaleTest, TheWindowIsTheDesignSizeTimesTheScale) {
   EXPECT_EQ(h, GetParam().height);
 }
 
-// A scale that makes no sense gives the usual window rather than none.
+// The dummy display is 1024 × 768: a scale taller than that opens at 0.67 (429 × 761), the usual 0.75 too. A
+// scale that makes no sense gives the usual window rather than none.
 INSTANTIATE_TEST_SUITE_P(Scales, WindowScaleTest,
-                         ::testing::Values(ScaleCase{1.0f, 640, 1136}, ScaleCase{0.5f, 320, 568},
-                                           ScaleCase{NAN, 480, 852}, ScaleCase{-1.0f, 480, 852},
-                                           ScaleCase{0.0f, 480, 852}));
+                         ::testing::Values(ScaleCase{0.6f, 384, 682}, ScaleCase{0.5f, 320, 568},
+                                           ScaleCase{1.0f, 429, 761}, ScaleCase{NAN, 429, 761},
+                                           ScaleCase{-1.0f, 429, 761}, ScaleCase{0.0f, 429, 761}));
 
 // Mouse and fingers in the window, recorded, then replayed headless: the same touches on the same frames.
 TEST_F(WindowLoopTest, ARecordingOfTheWindowsTouchesReplaysThemOnTheSameFrames) {
@@ -415,6 +416,65 @@ TEST_F(WindowScriptTest, AScreenshotIsWhatTheWindowShows) {
   SDL_FreeSurface(shot);
   EXPECT_FALSE(s->texture()->holdsPixels()) << "once uploaded, the window's renderer holds the picture alone";
 }
+
+// A picture larger than the design area on every side, in wide and tall windows, with both renderers: the
+// bars stay black. It needs a real X display (OpenGL, a window that really changes size), so it runs when
+// WindowUnderXvfb.TheBarsStayBlackWithBothRenderers starts this program under Xvfb, and is skipped otherwise.
+struct BarsCase {
+  const char* name;
+  eng::RendererChoice renderer;
+  int width, height;              // the window
+  int left, top, right, bottom;   // the design area in it, in pixels
+};
+
+void PrintTo(const BarsCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowBarsTest : public WindowLoopTest, public ::testing::WithParamInterface<BarsCase> {
+protected:
+  void SetUp() override {
+    if (!SDL_getenv("DISPLAY")) GTEST_SKIP() << "needs an X display; WindowUnderXvfb runs it under Xvfb";
+    WindowLoopTest::SetUp();
+    SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+};
+
+TEST_P(WindowBarsTest, NothingIsDrawnInTheBars) {
+  const BarsCase& c = GetParam();
+  render_test::writeSolidPng((root() / "red.png").string(), 800, 1300, render_test::kRed);
+  eng::Ref<eng::Sprite> s = eng::Sprite::create("red.png");
+  s->setPosition({320, 568});  // centred, 80 and 82 design units beyond each edge
+  layer->addChild(s);
+  options.renderer = c.renderer;
+  options.frames = 10;
+  std::string file = (root() / (std::string(c.name) + ".png")).string(), error;
+  atFrame(1, [&] { SDL_SetWindowSize(window(), c.width, c.height); });
+  atFrame(8, [&] { EXPECT_TRUE(eng::saveScreenshot(director(), file, error)) << error; });
+  ASSERT_EQ(run(), 0);
+  SDL_Surface* shot = render_test::loadPicture(file);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->w, c.width);
+  ASSERT_EQ(shot->h, c.height);
+  int drawnInBars = 0, blankInArea = 0;
+  for (int y = 0; y < shot->h; ++y)
+    for (int x = 0; x < shot->w; ++x) {
+      const bool inArea = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+      const render_test::Rgb seen = render_test::designPixel(shot, x, shot->h - 1 - y);  // y from the top
+      const bool red = seen == render_test::kRed;
+      if (!inArea && seen != render_test::kBlack) ++drawnInBars;
+      if (inArea && !red) ++blankInArea;
+    }
+  EXPECT_EQ(drawnInBars, 0) << "pixels drawn in the bars";
+  EXPECT_EQ(blankInArea, 0) << "pixels of the design area left undrawn";
+  SDL_FreeSurface(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WindowBarsTest,
+    ::testing::Values(BarsCase{"SoftwareWide", eng::RendererChoice::Software, 900, 568, 290, 0, 610, 568},
+                      BarsCase{"SoftwareTall", eng::RendererChoice::Software, 320, 900, 0, 166, 320, 734},
+                      BarsCase{"OpenGlWide", eng::RendererChoice::OpenGL, 900, 568, 290, 0, 610, 568},
+                      BarsCase{"OpenGlTall", eng::RendererChoice::OpenGL, 320, 900, 0, 166, 320, 734}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowScriptTest, AFailedScreenshotEndsTheLoopWithTheScriptsStatus) {
   EXPECT_EQ(runScript("frames 1\nscreenshot " + (root() / "no/such/dir/x.png").string() + "\nframes 100\n"), 1);

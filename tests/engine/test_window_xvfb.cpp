@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include "render_pixels.h"
 #include "temp_folder.h"
 
@@ -65,5 +67,41 @@ INSTANTIATE_TEST_SUITE_P(Renderers, WindowUnderXvfb,
                          ::testing::Values(WindowCase{"opengl", "1", 640, 1136, "renderer: opengl", true},
                                            WindowCase{"software", "1", 640, 1136, "renderer: software, pixman", false},
                                            WindowCase{"software", "0.5", 320, 568, "renderer: software, pixman", false}));
+
+// The window loop's bars test needs a real display: this test program runs it again under Xvfb.
+TEST(WindowUnderXvfb, TheBarsStayBlackWithBothRenderers) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no X server to open a window on";
+  TempFolder dir;
+  std::string log = dir.file("output.txt");
+  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' /proc/" +
+                        std::to_string(getpid()) + "/exe --gtest_filter='Shapes/WindowBarsTest.*' >" + log +
+                        " 2>&1";
+  const int status = std::system(command.c_str());
+  std::string said = TempFolder::read(log);
+  EXPECT_EQ(status, 0) << said;
+  EXPECT_NE(said.find("[  PASSED  ] 4 tests"), std::string::npos) << said;
+}
+
+// A scale too large for the screen opens the largest window that fits, and says so once.
+TEST(WindowUnderXvfb, AScaleTooLargeForTheScreenIsReducedToFit) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no X server to open a window on";
+  TempFolder dir;
+  std::string shot = dir.file("window.png");
+  std::string script = dir.write("run.txt", "wait 1\nscreenshot " + shot + "\nquit\n");
+  std::string log = dir.file("stderr.txt");
+  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' " SANDBAG_BINARY
+                        " --script " + script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") +
+                        " --mute --renderer software --scale 1.5 2>" + log;
+  ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
+  std::string said = TempFolder::read(log);
+  EXPECT_NE(said.find("sandbag: --scale 1.5 makes a window taller than the screen; opening it at 0.7 instead\n"),
+            std::string::npos)
+      << said;
+  SDL_Surface* picture = render_test::loadPicture(shot);
+  ASSERT_TRUE(picture) << "no PNG: " << said;
+  EXPECT_EQ(picture->w, 448);  // 640 x 1136 at 0.7: within the screen's 800 rows
+  EXPECT_EQ(picture->h, 795);
+  SDL_FreeSurface(picture);
+}
 
 }  // namespace
