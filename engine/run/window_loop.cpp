@@ -327,8 +327,9 @@ float fittedScale(float scale) {
   if (scale <= fits) return scale;
   const float fitted = std::floor(fits * 100) / 100;  // a scale the player could type
   char line[160];
-  SDL_snprintf(line, sizeof line, "--scale %g makes a window %s than the screen; opening it at %g instead", scale,
-               byHeight <= byWidth ? "taller" : "wider", fitted);
+  // The default scale can be too large as well as a typed one.
+  SDL_snprintf(line, sizeof line, "a window at scale %g would be %s than the screen; opening it at %g instead",
+               scale, byHeight <= byWidth ? "taller" : "wider", fitted);
   logLine(line);
   return fitted;
 #else

@@ -94,7 +94,7 @@ TEST(WindowUnderXvfb, AScaleTooLargeForTheScreenIsReducedToFit) {
                         " --mute --renderer software --scale 1.5 2>" + log;
   ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
   std::string said = TempFolder::read(log);
-  EXPECT_NE(said.find("sandbag: --scale 1.5 makes a window taller than the screen; opening it at 0.7 instead\n"),
+  EXPECT_NE(said.find("sandbag: a window at scale 1.5 would be taller than the screen; opening it at 0.7 instead\n"),
             std::string::npos)
       << said;
   SDL_Surface* picture = render_test::loadPicture(shot);
