@@ -27,7 +27,7 @@ Canvas unlockHint(int kind); // kinds 2 ... 6
 constexpr int kUnlockHintW = 548, kUnlockHintH = 58;
 constexpr double kUnlockHintY = 262; // over the board's "TAP TO PLAY ON" line
 Canvas heroChosenMarker();
-constexpr int kRosterW = 120, kRosterH = 126;
+constexpr int kRosterW = 140, kRosterH = 126; // wide enough for "IRON SUIT" on its plate
 constexpr double kRosterDiscRise = 7;
 
 // Mission brief: one card per mission.

@@ -3,8 +3,6 @@
 #include "game_layout.h"
 #include "palette.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 namespace assetgen::game {
@@ -51,33 +49,12 @@ void playTriangle(cairo_t* cr, double cx, double cy, double h) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
 }
 
-void house(cairo_t* cr, double cx, double cy, double s) {
-    polygon(cr, {{cx - s * 0.55, cy - s * 0.02}, {cx, cy - s * 0.52}, {cx + s * 0.55, cy - s * 0.02},
-                 {cx + s * 0.38, cy - s * 0.02},
-                 {cx + s * 0.38, cy + s * 0.45}, {cx - s * 0.38, cy + s * 0.45}, {cx - s * 0.38, cy - s * 0.02}});
-    fillOutlined(cr, kWhite, kInk, 3);
-    roundedRect(cr, cx - s * 0.12, cy + s * 0.1, s * 0.24, s * 0.35, 2);
-    fillPath(cr, kRedDark);
-}
-
-// A circular arrow turning clockwise, its head at the top right.
-void turnArrow(cairo_t* cr, double cx, double cy, double s) {
-    constexpr double kPi = std::numbers::pi;
-    const double r = s * 0.36;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, -kPi * 0.15, kPi * 1.45);
-    strokeOutlined(cr, kWhite, r * 0.42, kInk, 2.5);
-    const double a = -kPi * 0.15, tx = cx + r * std::cos(a), ty = cy + r * std::sin(a);
-    polygon(cr, {{tx - r * 0.62, ty + r * 0.1}, {tx + r * 0.62, ty + r * 0.1}, {tx + r * 0.1, ty - r * 0.75}});
-    fillOutlined(cr, kWhite, kInk, 2.5);
-}
-
-Canvas stripButton(const char* label, void (*icon)(cairo_t*, double, double, double)) {
+// The word alone: at a readable size it fills the plate, with no room left for an icon.
+Canvas stripButton(const char* label) {
     Canvas c(kStripButtonW, kStripButtonH);
     cairo_t* cr = c.cr();
     framedPlate(cr, kStripButtonW, kStripButtonH, kOliveLight, kOliveDark);
-    icon(cr, 26, 25, 22);
-    drawText(cr, label, 66, 25, {.size = 15, .fill = kGoldLight, .outline = kInk, .outlineWidth = 4});
+    drawText(cr, label, kStripButtonW / 2.0, 25, {.size = 22, .fill = kGoldLight, .outline = kInk, .outlineWidth = 4, .spacing = 0.5, .condensed = true});
     return c;
 }
 
@@ -111,7 +88,8 @@ Canvas answer(const char* label, Color top, Color bottom, void (*icon)(cairo_t*,
     return c;
 }
 
-const char* const kTabLabels[3] = {"CONTROLS", "ENEMIES", "RANKS"};
+// Short enough to stand large in a tab: page 1 holds the controls.
+const char* const kTabLabels[3] = {"BASICS", "ENEMIES", "RANKS"};
 
 } // namespace
 
@@ -129,9 +107,9 @@ Canvas playButton() {
     return c;
 }
 
-Canvas backButton() { return stripButton("MENU", house); }
+Canvas backButton() { return stripButton("MENU"); }
 
-Canvas restartButton() { return stripButton("RETRY", turnArrow); }
+Canvas restartButton() { return stripButton("RETRY"); }
 
 Canvas yesButton() { return answer("YES", kGreenLight, kGreenDark, check); }
 
@@ -141,8 +119,8 @@ Canvas helpTab(int page) {
     Canvas c(kTabW, kTabH);
     cairo_t* cr = c.cr();
     framedPlate(cr, kTabW, kTabH, kOliveLight, kOliveDark);
-    drawText(cr, std::to_string(page), kTabW / 2.0, 27, {.size = 30, .fill = kGoldLight, .outline = kInk, .outlineWidth = 5});
-    drawText(cr, kTabLabels[page - 1], kTabW / 2.0, 52, {.size = 12.5, .fill = kWhite, .outline = kInk, .outlineWidth = 3});
+    drawText(cr, std::to_string(page), kTabW / 2.0, 24, {.size = 26, .fill = kGoldLight, .outline = kInk, .outlineWidth = 5});
+    drawText(cr, kTabLabels[page - 1], kTabW / 2.0, 49, {.size = 22, .fill = kWhite, .outline = kInk, .outlineWidth = 3, .spacing = -1, .condensed = true});
     return c;
 }
 

@@ -55,9 +55,9 @@ void disc(cairo_t* cr, Color rimTop, Color rimBottom, Color faceTop, Color faceB
 }
 
 void namePlate(cairo_t* cr, const std::string& text, Color fill, Color ink) {
-    roundedRect(cr, 8, kRosterH - 30, kRosterW - 16, 27, 9);
+    roundedRect(cr, 6, kRosterH - 31, kRosterW - 12, 29, 10);
     fillOutlined(cr, fill, kInk, 3);
-    drawText(cr, text, kCx, kRosterH - 16.5, {.size = 13, .fill = ink, .spacing = 0.5});
+    drawText(cr, text, kCx, kRosterH - 16.5, {.size = 22, .fill = ink, .spacing = -0.5, .condensed = true});
 }
 
 } // namespace

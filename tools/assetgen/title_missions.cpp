@@ -221,12 +221,15 @@ void fortress(cairo_t* cr) {
 
 const std::function<void(cairo_t*)> kScenes[kMissions] = {desert, jungle, snow, city, harbour, fortress};
 
+// The names as the cards show them: the two longest lose a word, so every name stands large on one line.
+const char* const kCardNames[kMissions] = {"DESERT DUNES", "JUNGLE RIVER", "FROZEN PASS", "CITY RUINS", "HARBOUR", "FORTRESS"};
+
 } // namespace
 
 Canvas missionPicture(int mission) {
     Canvas c(kPictureW, kPictureH);
     cairo_t* cr = c.cr();
-    constexpr double inset = 3, radius = 14, band = 28;
+    constexpr double inset = 3, radius = 14, band = 30;
     cairo_save(cr);
     roundedRect(cr, inset, inset, W - 2 * inset, H - 2 * inset, radius);
     cairo_clip(cr);
@@ -238,14 +241,14 @@ Canvas missionPicture(int mission) {
     // The name on a dark band along the bottom.
     cairo_rectangle(cr, 0, H - band, W, band);
     fillPath(cr, kInk.withAlpha(0.72));
-    drawText(cr, missionName(mission), W / 2, H - band / 2 - 1, {.size = 15, .fill = kWhite, .spacing = 0.5});
+    drawText(cr, kCardNames[mission - 1], W / 2, H - band / 2 - 1, {.size = 22, .fill = kWhite, .spacing = -1.5, .condensed = true});
     cairo_restore(cr);
     roundedRect(cr, inset, inset, W - 2 * inset, H - 2 * inset, radius);
     strokePath(cr, kInk, 5);
     // The number on a tab in the top-left corner.
-    roundedRect(cr, 8, 8, 40, 26, 7);
-    fillOutlined(cr, Gradient::linear(0, 8, 0, 34, {{0, kGoldLight}, {1, kGold}}), kInk, 3);
-    drawText(cr, missionNumber(mission), 28, 21, {.size = 18, .fill = kInk});
+    roundedRect(cr, 8, 8, 46, 30, 8);
+    fillOutlined(cr, Gradient::linear(0, 8, 0, 38, {{0, kGoldLight}, {1, kGold}}), kInk, 3);
+    drawText(cr, missionNumber(mission), 31, 23, {.size = 22, .fill = kInk});
     return c;
 }
 
@@ -267,7 +270,7 @@ Canvas lockedMissionPicture(int mission) {
     cairo_mask_surface(cr, colour.surface(), 0, 0);
     drawPadlock(cr, W / 2, 40, 36);
     drawText(cr, "WIN " + missionNumber(mission - 1) + " FIRST", W / 2, 72,
-             {.size = 15, .fill = kSand, .outline = kInk, .outlineWidth = 4, .spacing = 0.5});
+             {.size = 22, .fill = kSand, .outline = kInk, .outlineWidth = 4, .condensed = true});
     return c;
 }
 
