@@ -40,12 +40,9 @@ public:
   short shotState() const { return shotState_; }
   int halted() const { return halted_; }
   int enemyOwned() const { return enemyOwned_; }
-  int ownerHeroKind() const { return ownerHeroKind_; }
   int ownerEnemyKind() const { return ownerEnemyKind_; }
   int shotCode() const { return shotCode_; }
   int rosterIndex() const { return rosterIndex_; }
-  int passValue() const { return passValue_; }
-  int heroValue() const { return heroValue_; }
   int alive() const { return alive_; }
   int hitReady() const { return hitReady_; }
   int phase() const { return phase_; }

@@ -77,7 +77,6 @@ public:
   // The design area: window and visible size are the design size under the show-all policy.
   Size winSize() const { return {kDesignWidth, kDesignHeight}; }
   Size visibleSize() const { return {kDesignWidth, kDesignHeight}; }
-  Vec2 visibleOrigin() const { return {0, 0}; }
 
   // Draws the running scene with the given renderer (used by the frame loop and for screenshots).
   void drawScene(Renderer& renderer);

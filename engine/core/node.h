@@ -50,14 +50,12 @@ public:
   float positionX() const { return position_.x; }
   float positionY() const { return position_.y; }
   void setPositionX(float x) { position_.x = x; }
-  void setPositionY(float y) { position_.y = y; }
   Vec2 anchorPoint() const { return anchor_; }
   void setAnchorPoint(Vec2 a) { anchor_ = a; }
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
   void setScale(float s) { scaleX_ = scaleY_ = s; }
   void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-  void setScaleX(float s) { scaleX_ = s; }
   void setScaleY(float s) { scaleY_ = s; }
   float rotation() const { return rotation_; }
   void setRotation(float degrees) { rotation_ = degrees; }

@@ -38,9 +38,6 @@ public:
   int optInt(std::string_view key, int def) const { return has(key) ? member(key).asInt() : def; }
   float optFloat(std::string_view key, float def) const { return has(key) ? member(key).asFloat() : def; }
   bool optBool(std::string_view key, bool def) const { return has(key) ? member(key).asBool() : def; }
-  std::string optString(std::string_view key, std::string_view def) const {
-    return has(key) ? member(key).asString() : std::string(def);
-  }
 
 private:
   void requireObject() const;

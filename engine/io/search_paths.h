@@ -12,7 +12,6 @@ namespace eng {
 class SearchPaths {
 public:
   void setAssetRoot(std::string root);  // folder the relative paths are under
-  const std::string& assetRoot() const { return root_; }
   void setSearchPaths(std::vector<std::string> paths);  // replaces the ordered list (relative to the root)
   const std::vector<std::string>& searchPaths() const { return paths_; }
 
