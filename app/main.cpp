@@ -126,11 +126,10 @@ public:
 
   // However the run ended, the dump lines written are put in place; a write that failed was said already.
   int closeDump(int status) {
-    if (!dumpClosed_ && !dump_.failed() && !dump_.finish()) {
+    if (!dump_.failed() && !dump_.finish()) {
       eng::logLine(dump_.error());
       if (status == 0) status = kFailure;
     }
-    dumpClosed_ = true;
     return status;
   }
 
@@ -216,7 +215,6 @@ private:
 
   CommandLine options_;
   eng::DumpFile dump_;
-  bool dumpClosed_ = false;
   std::vector<eng::ScriptCommand> commands_;
   std::unique_ptr<eng::InputRecorder> recorder_;  // outlives the director that tells it
   std::unique_ptr<eng::Director> director_;

@@ -33,9 +33,10 @@ bool DumpFile::write(std::string_view text) {
 bool DumpFile::finish() {
   if (path_.empty()) return true;
   std::string reason;
-  if (file_.commit(reason)) return true;
-  error_ = "cannot write the dump file " + path_ + ": " + reason;
-  return false;
+  const bool committed = file_.commit(reason);
+  if (!committed) error_ = "cannot write the dump file " + path_ + ": " + reason;
+  path_.clear();  // put in place, or failed: either way done
+  return committed;
 }
 
 }  // namespace eng

@@ -18,7 +18,7 @@ public:
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
   // Puts the lines in place once the run is over and no write failed; false with error() when that fails.
-  // Without it (a failed write) the temporary file is removed.
+  // Without it (a failed write) the temporary file is removed. A second call does nothing.
   bool finish();
 
 private:
