@@ -15,7 +15,7 @@ namespace {
 
 TEST(BossHealthBar, FollowsTheBossHitPointsAgainstItsToughnessWhileItIsOnTheField) {
   std::string script;
-  for (int i = 0; i < 70; ++i) script += "hook defeated 49\nframes 15\ndump\nhook defeated 49\nframes 15\ndump\n";
+  for (int i = 0; i < 140; ++i) script += "hook defeated 49\nframes 15\ndump\n";
   SandbagRunOptions options;
   options.script = script;
   options.settings = {{"Help", 1}, {"mission01complete", "1"}, {"mission01nomissrate", "1"}};
@@ -24,7 +24,6 @@ TEST(BossHealthBar, FollowsTheBossHitPointsAgainstItsToughnessWhileItIsOnTheFiel
   ASSERT_EQ(run.status, 0) << run.err;
 
   int shown = 0, lowest = 1000;
-  bool sawHurt = false;
   for (const json& d : run.dumps) {
     if (d["scene"] != "battle" || d["missionIndex"] != 1 || d["enemies"].empty()) continue;
     const json* boss = nullptr;
@@ -41,10 +40,9 @@ TEST(BossHealthBar, FollowsTheBossHitPointsAgainstItsToughnessWhileItIsOnTheFiel
     EXPECT_TRUE(d["nodes"]["bossHealthBar"]["visible"].get<bool>());
     ++shown;
     lowest = std::min(lowest, bar["current"].get<int>());
-    sawHurt = sawHurt || bar["current"] < 40;
   }
   EXPECT_GT(shown, 5);
-  EXPECT_TRUE(sawHurt) << "the bar fell as the boss was hit";
+  EXPECT_LT(lowest, 40) << "the bar fell as the boss was hit";
   EXPECT_LT(lowest, 20);
 }
 

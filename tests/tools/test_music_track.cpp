@@ -9,25 +9,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/audio/mixer_sound_engine.h"
+#include "tests/engine/temp_folder.h"
 
 namespace {
 
 const std::filesystem::path kMusic = std::filesystem::path(SANDBAG_ASSETS) / "sound" / "title.wav";
 constexpr std::uintmax_t kOldLoopBytes = 677420;  // the fifteen-second PCM loop it replaced
 
-std::string bytesOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(MusicTrack, AMinuteOfMusicInNoMoreBytesThanTheOldLoop) {
-  const std::string bytes = bytesOf(kMusic);
+  const std::string bytes = TempFolder::read(kMusic.string());
   ASSERT_GT(bytes.size(), 44u);
   EXPECT_LE(bytes.size(), kOldLoopBytes);
   EXPECT_EQ(static_cast<unsigned char>(bytes[20]) | static_cast<unsigned char>(bytes[21]) << 8, 0x11) << "IMA ADPCM";

@@ -6,12 +6,10 @@ namespace assetgen {
 
 const char* const kUsage =
     "usage: assetgen --out DIR [--only NAME] [--download]\n"
-    "       assetgen --icons DIR\n"
     "  --out DIR    write the asset tree into DIR\n"
     "  --only NAME  write one unit only (the units are listed below)\n"
     "  --download   smaller to download (the browser build's tree): pictures at the highest compression,\n"
     "               sounds as IMA ADPCM\n"
-    "  --icons DIR  write the desktop icon at each size into DIR (NxN/apps/sandbag.png)\n"
     "  --help       show this text\n";
 
 Options parseOptions(int argc, const char* const* argv) {
@@ -35,16 +33,11 @@ Options parseOptions(int argc, const char* const* argv) {
         } else if (arg == "--only") {
             if (!options.only.empty()) throw UsageError("--only given twice");
             options.only = value();
-        } else if (arg == "--icons") {
-            if (!options.icons.empty()) throw UsageError("--icons given twice");
-            options.icons = value();
         } else {
             throw UsageError("unknown argument '" + std::string(arg) + "'");
         }
     }
-    if (!options.icons.empty() && (haveOut || !options.only.empty()))
-        throw UsageError("--icons goes alone, without --out or --only");
-    if (!options.help && !haveOut && options.icons.empty()) throw UsageError("--out DIR or --icons DIR is required");
+    if (!options.help && !haveOut) throw UsageError("--out DIR is required");
     if (haveOut && options.out.empty()) throw UsageError("--out needs a folder name");
     return options;
 }

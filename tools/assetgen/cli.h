@@ -15,14 +15,13 @@ public:
 struct Options {
     std::filesystem::path out;
     std::string only; // empty: every unit
-    std::filesystem::path icons; // set: write the desktop icons there instead of the asset tree
     bool download = false; // pictures made small to download rather than quick to decode (the browser's)
     bool help = false;
 };
 
 extern const char* const kUsage;
 
-// Throws UsageError for anything but `--out DIR [--only NAME] [--download]`, `--icons DIR` or `--help`.
+// Throws UsageError for anything but `--out DIR [--only NAME] [--download]` or `--help`.
 Options parseOptions(int argc, const char* const* argv);
 
 } // namespace assetgen

@@ -1,6 +1,5 @@
 // assetgen: writes every picture, armature, layout and sound the game loads.
 #include "cli.h"
-#include "desktop_icon.h"
 #include "output_tree.h"
 #include "png_file.h"
 #include "units.h"
@@ -22,18 +21,6 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::printf("%s%s\n", kUsage, unitList().c_str());
-        return 0;
-    }
-
-    if (!options.icons.empty()) {
-        OutputTree out(options.icons);
-        try {
-            writeDesktopIcons(out);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "assetgen: %s\n", e.what());
-            return 1;
-        }
-        std::printf("assetgen: %d icons into %s\n", out.filesWritten(), options.icons.string().c_str());
         return 0;
     }
 

@@ -1,5 +1,7 @@
 #include "units.h"
 
+#include "desktop_icon.h"
+
 #include <vector>
 
 namespace assetgen {
@@ -22,6 +24,7 @@ std::span<const Unit> units() {
         for (int kind = 13; kind <= 17; ++kind)
             list.push_back({"npc" + std::to_string(kind), [kind](OutputTree& out) { writeBoss(out, kind); }});
         list.push_back({"web_icons", writeWebIcons, true});
+        list.push_back({"desktop_icons", writeDesktopIcons, true});
         return list;
     }();
     return all;
