@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/enemy_kinds.h"
+#include "actors/hero_kinds.h"
 #include "battle/enemy_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
@@ -273,8 +274,7 @@ void GameObjEnemy::HitedProcess() {
   const ek::Hit& h = info->hit;
   EnemyField* battle = field();
 
-  const int hero = battle ? battle->heroKind() : 0;
-  const int damage = hero >= 1 && hero <= 6 ? hero : 0;
+  const int damage = heroDamage(battle ? battle->heroKind() : 0);
   if (h.armourStopsDamage && armoured_ == 1)
     playSound(ek::kArmourSound);
   else

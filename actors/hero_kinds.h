@@ -14,6 +14,8 @@ struct HeroKindInfo {
 };
 
 inline constexpr int kHeroKinds = 6;
+// Hit points a hero shot takes from an enemy: the hero's kind; a hero of no kind does no damage.
+constexpr int heroDamage(int heroKind) { return heroKind >= 1 && heroKind <= kHeroKinds ? heroKind : 0; }
 inline constexpr int kFirstHeroShotCode = 101;
 
 // Kind 1 … 6, or nullptr for any other number.

@@ -79,11 +79,12 @@ void storeBestScore(eng::SettingsStore& store, int mission, int score, int& best
   if (raiseBestScore(store, mission, score, best)) store.flush();
 }
 
-void storeWin(eng::SettingsStore& store, int mission, int misses, int score, int& best) {
+bool storeWin(eng::SettingsStore& store, int mission, int misses, int score, int& best) {
   if (mission < kMissions) store.setString(completeKey(mission), kFlagSet);
   store.setString(rankKey(mission, rankForMisses(misses)), kFlagSet);
-  raiseBestScore(store, mission, score, best);
+  const bool raised = raiseBestScore(store, mission, score, best);
   store.flush();
+  return raised;
 }
 
 namespace {

@@ -45,8 +45,9 @@ void writeInt(eng::SettingsStore& store, std::string_view key, int value);
 // holds) is raised to `score` only when `score` beats it.
 void storeBestScore(eng::SettingsStore& store, int mission, int score, int& best);
 // A won mission's records: completion (missions 1 … 5), the rank of `misses` and the best score by the rule
-// above, in one flush, so that a kill leaves either the old records or all of the new ones.
-void storeWin(eng::SettingsStore& store, int mission, int misses, int score, int& best);
+// above, in one flush, so that a kill leaves either the old records or all of the new ones. True when the best
+// score rose.
+bool storeWin(eng::SettingsStore& store, int mission, int misses, int score, int& best);
 
 // How a record that two copies of the game both saved is settled (the store's merge rule): progress only
 // grows, so a flag once set stays set and the higher best score stays; any other record takes the saving

@@ -39,8 +39,7 @@ bool Autoplayer::beforeFrame() {
   }
   eng::Scene* scene = director_.runningScene();
   if (!scene) return true;
-  if (scene != scene_ || scene->assetPeriod() != scenePeriod_) {
-    scene_ = scene;
+  if (scene->assetPeriod() != scenePeriod_) {
     scenePeriod_ = scene->assetPeriod();
     sinceProgress_ = 0;
     looking_ = {};

@@ -49,9 +49,8 @@ private:
   eng::Director& director_;
   BattleBrain brain_;
   const bool endWhenPlayed_;
-  // The scene looked at last frame, known by its asset period too, so that a new one at the same address is
-  // seen as new; never held, or a replaced scene (and its pictures) would outlive the switch.
-  const eng::Scene* scene_ = nullptr;
+  // The scene looked at last frame, known by its asset period (each scene has its own): never held, or a
+  // replaced scene (and its pictures) would outlive the switch.
   long scenePeriod_ = -1;
   bool down_ = false;
   bool tapping_ = false;         // the finger is down for a button: it lifts next frame

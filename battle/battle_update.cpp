@@ -103,7 +103,7 @@ bool GameStartScene::defeated(GameObjEnemy& enemy) {
       state_.missionScore += award.points;
       return true;
     case Award::Kind::Penalty:
-      missStamps_.stamp({levelRoot_->positionX() + enemy.positionX(), levelRoot_->positionY() + enemy.positionY()});
+      missStamps_.stamp(pointOf(enemy));
       penalty(award.points);
       if (state_.heroHealth <= 0) failureSequence(14, false);
       return false;

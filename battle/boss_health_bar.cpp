@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/enemy_kinds.h"
+#include "actors/hero_kinds.h"
 #include "battle/battle_assets.h"
 #include "battle/mission_rosters.h"
 #include "engine/render/sprite.h"
@@ -15,9 +16,9 @@ constexpr float kIconX = -215;  // the enemy icon stands left of the bar
 
 bool onField(const GameObjEnemy& e) { return e.alive() == 1 && e.onField() == 1; }
 
-// Hits the hero needs against a full enemy of this kind; a hero of no kind does no damage at all.
+// Hits the hero needs against a full enemy of this kind (a hero that does no damage counts as doing one).
 int hitsToDown(int toughness, int heroKind) {
-  const int damage = std::clamp(heroKind, 1, 6);
+  const int damage = std::max(1, heroDamage(heroKind));
   return (toughness + damage - 1) / damage;
 }
 
@@ -51,8 +52,8 @@ void BossHealthBar::follow(const std::vector<eng::Ref<GameObjEnemy>>& enemies, i
   if (!watched) return;
   const int total = mission_rosters::toughness(missionIndex, watched->kind());
   const int current = std::clamp(watched->hitPoints(), 0, total);
-  if (bar_ && total != total_) bar_->setTotalProgress(static_cast<float>(total));
-  if (bar_ && (current != current_ || total != total_)) bar_->setCurrentProgress(static_cast<float>(current));
+  if (total != total_) bar_->setTotalProgress(static_cast<float>(total));
+  if (current != current_ || total != total_) bar_->setCurrentProgress(static_cast<float>(current));
   total_ = total;
   current_ = current;
 }

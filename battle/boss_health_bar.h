@@ -18,8 +18,6 @@ public:
   void build();
   // Shows the first boss on the field, else the first enemy there that needs more than five hits, or hides.
   void follow(const std::vector<eng::Ref<GameObjEnemy>>& enemies, int missionIndex, int heroKind);
-  int current() const { return current_; }
-  int total() const { return total_; }
   // `bossHealthBar` {current, total}, while it is shown.
   void dump(nlohmann::json& out) const;
 

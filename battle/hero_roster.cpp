@@ -69,12 +69,15 @@ void GameStartScene::showRoster(bool shown) {
 }
 
 void GameStartScene::rosterButtons(eng::Vec2 at) {
+  if (state_.paused != 1) return;
   for (size_t k = 0; k < heroButtons_.size(); ++k) {
-    if (state_.paused == 1 && k > 0 && state_.heroUnlocked[k - 1] != 1 && heroLockedPictures_[k] &&
-        heroLockedPictures_[k]->boundingBox().containsPoint(at))
+    const bool free = k == 0 || state_.heroUnlocked[k - 1] == 1;
+    const eng::Ref<eng::Armature>& piece = free ? heroButtons_[k] : heroLockedPictures_[k];
+    if (!piece || !piece->boundingBox().containsPoint(at)) continue;
+    if (free)
+      chooseHero(k);
+    else
       refuseHero(k);
-    if (!heroButtons_[k] || !heroButtons_[k]->boundingBox().containsPoint(at)) continue;
-    if (state_.paused == 1 && (k == 0 || state_.heroUnlocked[k - 1] == 1)) chooseHero(k);
   }
 }
 

@@ -51,12 +51,9 @@ void GameStartScene::GamePass() {
 }
 
 void GameStartScene::storeWin() {
-  const int mission = state_.missionIndex + 1;
-  eng::SettingsStore& store = eng::Director::get().settings();
-  const int before = store.getInt(records::bestScoreKey(mission), state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
-  bestRaised_ = state_.missionScore + winBonus(state_) > before;
-  records::storeWin(eng::Director::get().settings(), mission, misses(state_), state_.missionScore + winBonus(state_),
-                    state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
+  bestRaised_ = records::storeWin(eng::Director::get().settings(), state_.missionIndex + 1, misses(state_),
+                                  state_.missionScore + winBonus(state_),
+                                  state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
 }
 
 void GameStartScene::GameNextLevel(float) {
