@@ -2,6 +2,7 @@
 // headless.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -116,7 +117,7 @@ public:
       } catch (const eng::AssetError&) {
         status = closeDump(kAssetFailure);  // the fault was said where it was found
       }
-      web::exit(status);
+      std::exit(status);  // from inside the browser's frame loop, where main has long returned
     };
     std::string error;
     int status = eng::runWindowLoop(*director_, window_, error);

@@ -1,7 +1,5 @@
 #include "app/web_platform.h"
 
-#include <cstdlib>
-
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -28,7 +26,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sandbag_back() {
 void persistSettings() {}
 
 #endif
-
-[[noreturn]] void exit(int status) { std::exit(status); }
 
 }  // namespace web

@@ -6,7 +6,4 @@ namespace web {
 // Copies the settings file into the browser's persistent storage (IndexedDB), in the background.
 void persistSettings();
 
-// Ends the program with `status` from inside the browser's frame loop, where main has long returned.
-[[noreturn]] void exit(int status);
-
 }  // namespace web

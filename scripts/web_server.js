@@ -37,17 +37,17 @@ const server = http.createServer((req, res) => {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
+    // Revalidated every time (a new build keeps the names), answered 304 while unchanged, unread.
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+                      ETag: tag };
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, headers).end();
+      return;
+    }
     fs.readFile(file, (readError, bytes) => {
       if (readError) {
         res.writeHead(500).end();
-        return;
-      }
-      // Revalidated every time (a new build keeps the names), answered 304 while unchanged.
-      const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
-      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
-                        ETag: tag };
-      if (req.headers['if-none-match'] === tag) {
-        res.writeHead(304, headers).end();
         return;
       }
       // PNG is compressed already.
