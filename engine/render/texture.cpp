@@ -100,10 +100,7 @@ Ref<Texture> TextureCache::load(const std::string& fullPath) {
       decoded.width = 0;
     }
     if (decoded.width > 0) {
-      Ref<Texture> texture = make<Texture>(fullPath, decoded.width, decoded.height, decoded.opaque);
-      textures_[fullPath] = Held{texture, period_, decoded.bytes};
-      heldBytes_ += decoded.bytes;
-      return texture;
+      return hold(fullPath, make<Texture>(fullPath, decoded.width, decoded.height, decoded.opaque));
     }
     return store(fullPath, decoded.surface.release(), std::move(decoded.reason));
   }
@@ -171,7 +168,7 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
 void TextureCache::dropUnused(long period) {
   std::erase_if(textures_, [&](const auto& kv) {
     const bool unused = kv.second.asked < period && kv.second.texture->referenceCount() == 1;
-    if (unused) heldBytes_ -= kv.second.bytes;
+    if (unused) heldBytes_ -= pictureBytes(kv.second.texture->width(), kv.second.texture->height());
     return unused;
   });
   std::erase_if(waiting_, [&](const auto& kv) {
@@ -193,9 +190,12 @@ Ref<Texture> TextureCache::store(const std::string& fullPath, SDL_Surface* surfa
     return nullptr;
   }
   if (!keepsPixels_) texture->releasePixels();
-  const size_t bytes = pictureBytes(texture->width(), texture->height());
-  heldBytes_ += bytes;
-  textures_[fullPath] = Held{texture, period_, bytes};
+  return hold(fullPath, std::move(texture));
+}
+
+Ref<Texture> TextureCache::hold(const std::string& fullPath, Ref<Texture> texture) {
+  heldBytes_ += pictureBytes(texture->width(), texture->height());
+  textures_[fullPath] = Held{texture, period_};
   return texture;
 }
 

@@ -95,9 +95,10 @@ private:
   struct Held {
     Ref<Texture> texture;
     long asked = 0;
-    size_t bytes = 0;
   };
   Ref<Texture> store(const std::string& fullPath, SDL_Surface* surface, std::string reason);
+  // Keeps the texture and counts its pixels against the budget.
+  Ref<Texture> hold(const std::string& fullPath, Ref<Texture> texture);
   // What a load may still take.
   size_t room() const { return budget_ > heldBytes_ ? budget_ - heldBytes_ : 0; }
 
