@@ -14,14 +14,14 @@
 // takes a hit, and which behaviour table drives it. GameObjEnemy reads these and knows no kind itself.
 namespace enemy_kinds {
 
+using enemy_rows::both;
 using enemy_rows::Flag;
+using enemy_rows::Keep;
 using enemy_rows::kKeep;
 using enemy_rows::Off;
 using enemy_rows::On;
 using enemy_rows::Sided;
-using enemy_rows::both;
 using enemy_rows::sided;
-using enemy_rows::Keep;
 namespace mv = enemy_movement;
 
 inline constexpr int kFirstKind = 1;
@@ -71,7 +71,7 @@ struct Hit {
   bool hidesBody;          // `exposed` 0
   bool onlyUnarmoured;     // the movement plays only while `armoured` is 0
   Sided movement;
-  Sided wrongMovement;     // instead of it while nextAction is -1 … wrongHitLastAction
+  Sided wrongMovement;  // instead of it while nextAction is -1 … wrongHitLastAction
   int wrongHitLastAction;
   std::array<int, 2> effects, armouredEffects;  // impact effect codes in order, 0 ends
 };

@@ -48,8 +48,8 @@ void GameObjBullet::onEnter() {
   if (!flightArmature_ && !effectArmature_) {
     const bool effect = isEffect();
     eng::Ref<eng::Armature>& armature = effect ? effectArmature_ : flightArmature_;
-    const std::string name = effect ? std::string(st::kEnemyShotArmature)
-                                    : flightArmatureName(ownerHeroKind_, ownerEnemyKind_, shotCode_);
+    const std::string name =
+        effect ? std::string(st::kEnemyShotArmature) : flightArmatureName(ownerHeroKind_, ownerEnemyKind_, shotCode_);
     // A picture named after an odd code is there only if the assets have one: without it the shot is unseen.
     if (spareArmature_ && spareArmature_->armatureName() == name)
       armature = spareArmature_;
@@ -85,7 +85,7 @@ void GameObjBullet::setState(short state) {
     if (effectArmature_) {
       effectArmature_->setVisible(true);
       effectArmature_->play(shotCode_ >= st::kFirstCannonEffectCode ? st::movement::kNpcCannonSplash
-                                                                      : st::movement::kNpcWasHit);
+                                                                    : st::movement::kNpcWasHit);
     }
     const std::string& hit = fullPathOf(st::kHitSound);
     if (!hit.empty()) eng::Director::get().sound().playEffect(hit, false, 1.0f, 0.0f, 1.0f);

@@ -34,8 +34,7 @@ public:
   // effect plays its effect whatever the state. Other numbers are only stored.
   void setState(short state);
   void bulletmovementCallback(eng::Armature* armature, eng::MovementEvent event, const std::string& movement);
-  void bullethiteffectmovementCallback(eng::Armature* armature, eng::MovementEvent event,
-                                       const std::string& movement);
+  void bullethiteffectmovementCallback(eng::Armature* armature, eng::MovementEvent event, const std::string& movement);
 
   short shotState() const { return shotState_; }
   int halted() const { return halted_; }

@@ -126,8 +126,8 @@ void GameObjEnemy::appear(const ek::EnemyKindInfo& info) {
   const int mission = missionIndex();
   const ek::Appear& a = mission == 0 && info.appearInFirstMission ? *info.appearInFirstMission : info.appear;
   // The side it faces, from where it stands on the battle layer.
-  const int x = static_cast<int>(positionX() + armature_->positionX()) +
-                (parent() ? static_cast<int>(parent()->positionX()) : 0);
+  const int x =
+      static_cast<int>(positionX() + armature_->positionX()) + (parent() ? static_cast<int>(parent()->positionX()) : 0);
   const float width = eng::Director::get().winSize().width;
   facesLeft_ = x >= (a.side == ek::Side::HalfWidth ? width / 2 : width) ? 1 : 0;
 
@@ -199,9 +199,7 @@ void GameObjEnemy::runRow(const ek::EnemyKindInfo& info, const er::Row& row) {
   playSound(row.sound);
 
   switch (row.step) {
-    case er::Step::Play:
-      nextAction_ = row.next;
-      break;
+    case er::Step::Play: nextAction_ = row.next; break;
     case er::Step::Repeat:
       if (--stepCount_ > 0) {
         if (row.repeatFrom != er::kSameRow) nextAction_ = row.repeatFrom;
@@ -224,12 +222,9 @@ void GameObjEnemy::runRow(const ek::EnemyKindInfo& info, const er::Row& row) {
       if (stepCount_ <= 0) nextAction_ = first;
       break;
     }
-    case er::Step::Choose:
-      nextAction_ = drawPattern(info.patterns);
-      break;
+    case er::Step::Choose: nextAction_ = drawPattern(info.patterns); break;
     case er::Step::Remove:
-    case er::Step::Hide:
-      break;
+    case er::Step::Hide: break;
   }
 }
 

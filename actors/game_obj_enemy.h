@@ -15,7 +15,7 @@ struct EnemyKindInfo;
 namespace enemy_rows {
 struct Row;
 struct Patterns;
-}
+}  // namespace enemy_rows
 
 // One enemy of a mission's roster, any kind 1 … 17. The battle makes all of them before the fight, keeps them
 // in its list for the scene's whole life and puts them on the field one at a time; the enemy then lives from

@@ -155,8 +155,15 @@ void GameObjHero::movementCallback(eng::Armature*, eng::MovementEvent event, con
 }
 
 nlohmann::json GameObjHero::describe() const {
-  return {{"kind", heroKind_},       {"state", state_},           {"x", positionX()},
-          {"y", positionY()},        {"posX", posX_},             {"posY", posY_},
-          {"coverFlag", coverFlag_}, {"protectedFlag", protectedFlag_}, {"shootingFlag", shootingFlag_},
-          {"facingFlag", facingFlag_}, {"completionCode", completionCode_}};
+  return {{"kind", heroKind_},
+          {"state", state_},
+          {"x", positionX()},
+          {"y", positionY()},
+          {"posX", posX_},
+          {"posY", posY_},
+          {"coverFlag", coverFlag_},
+          {"protectedFlag", protectedFlag_},
+          {"shootingFlag", shootingFlag_},
+          {"facingFlag", facingFlag_},
+          {"completionCode", completionCode_}};
 }

@@ -6,11 +6,11 @@
 
 // What each hero kind loads and plays; every name here is an asset the generator must provide.
 struct HeroKindInfo {
-  std::string_view armature;       // "pc01": the armature and its animation file "pc01.ExportJson"
+  std::string_view armature;  // "pc01": the armature and its animation file "pc01.ExportJson"
   std::string_view file;
   std::string_view runSound, readySound, shotSound;
   std::array<std::string_view, 2> victorySounds;  // the second is empty for kinds with one
-  int barrels;                     // shots per burst, codes 101 upwards
+  int barrels;                                    // shots per burst, codes 101 upwards
 };
 
 inline constexpr int kHeroKinds = 6;
@@ -39,7 +39,6 @@ inline const std::string kShoot = "pc_moving_shoot_left";
 inline const std::string kHit = "pc_stop_hit";
 inline const std::string kVictory = "pc_stop_victory";
 
-inline const std::array<const std::string*, 9> kAll = {&kStand,          &kReady,           &kCoverLeft,
-                                                       &kCoverRight,     &kLeaveCoverLeft,  &kLeaveCoverRight,
-                                                       &kShoot,          &kHit,             &kVictory};
+inline const std::array<const std::string*, 9> kAll = {
+    &kStand, &kReady, &kCoverLeft, &kCoverRight, &kLeaveCoverLeft, &kLeaveCoverRight, &kShoot, &kHit, &kVictory};
 }  // namespace hero_movement

@@ -61,9 +61,19 @@ struct Completion {
 };
 
 inline constexpr std::array<Completion, 13> kCompletions = {{
-    {1, 1, false},   {2, 3, false},   {3, 3, true},    {5, 5, false},   {6, 3, false},
-    {7, 3, false},   {8, 1, false},   {9, 10, false},  {10, 11, false}, {11, 12, false},
-    {12, 9, false},  {13, 14, false}, {14, 14, false},
+    {1, 1, false},
+    {2, 3, false},
+    {3, 3, true},
+    {5, 5, false},
+    {6, 3, false},
+    {7, 3, false},
+    {8, 1, false},
+    {9, 10, false},
+    {10, 11, false},
+    {11, 12, false},
+    {12, 9, false},
+    {13, 14, false},
+    {14, 14, false},
 }};
 
 // The completion of a code, or nullptr for a code that leads nowhere (0 before any state was set).

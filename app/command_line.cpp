@@ -94,15 +94,17 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
       if (!flag(out.help)) return false;
     } else if (arg == "--version") {
       if (!flag(out.version)) return false;
-    } else if (arg == "--script" || arg == "--dump" || arg == "--settings" || arg == "--assets" ||
-               arg == "--record") {
+    } else if (arg == "--script" || arg == "--dump" || arg == "--settings" || arg == "--assets" || arg == "--record") {
       if (!takeValue(v)) return false;
       if (v.empty()) {
         error = std::string(arg) + " needs a non-empty value";
         return false;
       }
-      std::string& target = arg == "--script" ? out.script : arg == "--dump" ? out.dump
-                          : arg == "--settings" ? out.settings : arg == "--record" ? out.record : out.assets;
+      std::string& target = arg == "--script"     ? out.script
+                            : arg == "--dump"     ? out.dump
+                            : arg == "--settings" ? out.settings
+                            : arg == "--record"   ? out.record
+                                                  : out.assets;
       target = v;
     } else if (arg == "--frames") {
       if (!takeValue(v)) return false;

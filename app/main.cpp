@@ -189,8 +189,8 @@ private:
     };
     app_.didFinishLaunching();
 
-    script_ = std::make_unique<eng::ScriptRunner>(*director_, std::move(commands_),
-                                                  options_.dump.empty() ? nullptr : &dump_);
+    script_ =
+        std::make_unique<eng::ScriptRunner>(*director_, std::move(commands_), options_.dump.empty() ? nullptr : &dump_);
     // Headless, the bot's run ends with the game played; in a window it plays on until the player takes over.
     autoplayer_ = std::make_unique<Autoplayer>(*director_, options_.headless);
     feeds_ = std::make_unique<eng::FeedList>(std::initializer_list<eng::FrameFeed*>{
@@ -212,7 +212,6 @@ private:
     if (autoplayer_->status() != 0) status = autoplayer_->status();  // said when it gave up
     return closeDump(status);
   }
-
 
   CommandLine options_;
   eng::DumpFile dump_;

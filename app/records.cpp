@@ -43,9 +43,7 @@ std::string_view rankSuffix(Rank rank) {
 
 std::string completeKey(int mission) { return missionKey("mission%02dcomplete", mission); }
 
-std::string rankKey(int mission, Rank rank) {
-  return missionKey("mission%02d", mission).append(rankSuffix(rank));
-}
+std::string rankKey(int mission, Rank rank) { return missionKey("mission%02d", mission).append(rankSuffix(rank)); }
 
 std::string bestScoreKey(int mission) { return missionKey("BestScore%02d", mission); }
 
@@ -112,7 +110,8 @@ long long scoreOf(const eng::SettingsStore::Record& record) {
 
 }  // namespace
 
-bool keepsTheirs(std::string_view key, const eng::SettingsStore::Record& ours, const eng::SettingsStore::Record& theirs) {
+bool keepsTheirs(std::string_view key, const eng::SettingsStore::Record& ours,
+                 const eng::SettingsStore::Record& theirs) {
   if (isProgressFlag(key)) {
     const std::string* flag = std::get_if<std::string>(&theirs);
     return flag && *flag == kFlagSet;

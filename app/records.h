@@ -24,8 +24,8 @@ inline constexpr std::string_view kHelp = "Help";
 
 // Ranks from the worst up; this is also the order the title draws their badges in.
 enum class Rank { ManyMiss, ThreeMiss, TwoMiss, OneMiss, NoMiss };
-inline constexpr std::array<Rank, 5> kRanksWorstFirst = {Rank::ManyMiss, Rank::ThreeMiss, Rank::TwoMiss,
-                                                         Rank::OneMiss, Rank::NoMiss};
+inline constexpr std::array<Rank, 5> kRanksWorstFirst = {Rank::ManyMiss, Rank::ThreeMiss, Rank::TwoMiss, Rank::OneMiss,
+                                                         Rank::NoMiss};
 
 // The rank a win with this many misses earns; four or more is "many" (a negative count reads as none).
 Rank rankForMisses(int misses);
@@ -33,9 +33,9 @@ Rank rankForMisses(int misses);
 std::string_view rankSuffix(Rank rank);
 
 // Keys of mission 1 … 6 (two digits inside the key).
-std::string completeKey(int mission);              // "mission01complete"; mission 6 has none that is written
-std::string rankKey(int mission, Rank rank);       // "mission01nomissrate"
-std::string bestScoreKey(int mission);             // "BestScore01"
+std::string completeKey(int mission);         // "mission01complete"; mission 6 has none that is written
+std::string rankKey(int mission, Rank rank);  // "mission01nomissrate"
+std::string bestScoreKey(int mission);        // "BestScore01"
 
 bool isFlagSet(const eng::SettingsStore& store, std::string_view key);
 void writeString(eng::SettingsStore& store, std::string_view key, std::string_view value);
@@ -52,7 +52,8 @@ bool storeWin(eng::SettingsStore& store, int mission, int misses, int score, int
 // How a record that two copies of the game both saved is settled (the store's merge rule): progress only
 // grows, so a flag once set stays set and the higher best score stays; any other record takes the saving
 // copy's value.
-bool keepsTheirs(std::string_view key, const eng::SettingsStore::Record& ours, const eng::SettingsStore::Record& theirs);
+bool keepsTheirs(std::string_view key, const eng::SettingsStore::Record& ours,
+                 const eng::SettingsStore::Record& theirs);
 
 // A sum of scores as an int: the largest or smallest one when it goes beyond (records may hold any int).
 int clampedScore(long long score);

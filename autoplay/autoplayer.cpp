@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr int kFinger = 0;             // the bot's one finger: the id a mouse has
-constexpr int kReaction = 30;          // frames a player looks at a button that just came up before pressing it
-constexpr int kPatience = 40;          // frames before pressing again when a press changed nothing
-constexpr int kReading = 90;           // frames spent on each help page
+constexpr int kFinger = 0;                  // the bot's one finger: the id a mouse has
+constexpr int kReaction = 30;               // frames a player looks at a button that just came up before pressing it
+constexpr int kPatience = 40;               // frames before pressing again when a press changed nothing
+constexpr int kReading = 90;                // frames spent on each help page
 constexpr long kStallFrames = 5 * 60 * 60;  // five minutes without a new button, a new scene or an enemy down
 constexpr int kMaxLossesInARow = 10;
 
 constexpr std::array<std::string_view, 6> kMissionButtons = {"missionButton1", "missionButton2", "missionButton3",
-                                                              "missionButton4", "missionButton5", "missionButton6"};
+                                                             "missionButton4", "missionButton5", "missionButton6"};
 constexpr std::array<std::string_view, 6> kBadges = {"badge1_", "badge2_", "badge3_", "badge4_", "badge5_", "badge6_"};
 constexpr int kMissions = static_cast<int>(kMissionButtons.size());
 
@@ -83,7 +83,9 @@ void Autoplayer::title(const GameHomeScene& home) {
 
 // The first open mission not yet won; when every open one is won, the one after the mission played last.
 int Autoplayer::missionToPlay(const eng::Node& root) const {
-  auto open = [&root](int m) { return screen_view::shown(root, kMissionButtons[static_cast<size_t>(m - 1)]) != nullptr; };
+  auto open = [&root](int m) {
+    return screen_view::shown(root, kMissionButtons[static_cast<size_t>(m - 1)]) != nullptr;
+  };
   for (int m = 1; m <= kMissions; ++m)
     if (open(m) && !screen_view::shown(root, kBadges[static_cast<size_t>(m - 1)], true)) return m;
   for (int step = 1; step <= kMissions; ++step)

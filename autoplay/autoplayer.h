@@ -53,17 +53,17 @@ private:
   // replaced scene (and its pictures) would outlive the switch.
   long scenePeriod_ = -1;
   bool down_ = false;
-  bool tapping_ = false;         // the finger is down for a button: it lifts next frame
+  bool tapping_ = false;  // the finger is down for a button: it lifts next frame
   eng::Vec2 at_;
-  std::string_view looking_;     // the button the bot is about to press (a name of static storage)
-  int wait_ = 0;                 // frames before the bot may press a button
-  long sinceProgress_ = 0;       // frames since a new button came up, a new scene or an enemy down
+  std::string_view looking_;  // the button the bot is about to press (a name of static storage)
+  int wait_ = 0;              // frames before the bot may press a button
+  long sinceProgress_ = 0;    // frames since a new button came up, a new scene or an enemy down
   int enemiesLeft_ = -1;
-  bool decided_ = false;         // this battle's end board was answered
+  bool decided_ = false;  // this battle's end board was answered
   int lossesInARow_ = 0;
-  int mission_ = 0;              // the mission being played, 1 … 6 (0: none yet)
+  int mission_ = 0;  // the mission being played, 1 … 6 (0: none yet)
   bool helpRead_ = false;
-  bool endingLeft_ = false;      // the last mission's ending was closed
+  bool endingLeft_ = false;  // the last mission's ending was closed
   bool gamePlayed_ = false;
   bool stopped_ = false;
   int status_ = 0;

@@ -8,21 +8,21 @@
 #include "actors/enemy_kinds.h"
 #include "actors/hero_kinds.h"
 #include "autoplay/fire_rules.h"
-#include "battle/shot_forecast.h"
 #include "battle/game_start_scene.h"
 #include "battle/hit_reach.h"
+#include "battle/shot_forecast.h"
 #include "battle/shot_offsets.h"
 #include "engine/core/director.h"
 
 namespace {
 
-constexpr float kFingerY = 300;       // on the field, clear of the top bar
-constexpr float kEdgeMargin = 10;     // the finger stays this far inside the screen
-constexpr float kShotRise = 40;       // a hero shot's climb a frame
-constexpr float kBurstMargin = 12;    // room kept from a burst's reach
-constexpr float kSpareMargin = 25;    // room kept from an enemy that must not be hit
-constexpr int kStayWarning = 3;       // frames ahead a burst makes the hero move out of the way
-constexpr int kRiseWarning = 14;      // frames ahead a burst keeps the hero from leaving cover there
+constexpr float kFingerY = 300;     // on the field, clear of the top bar
+constexpr float kEdgeMargin = 10;   // the finger stays this far inside the screen
+constexpr float kShotRise = 40;     // a hero shot's climb a frame
+constexpr float kBurstMargin = 12;  // room kept from a burst's reach
+constexpr float kSpareMargin = 25;  // room kept from an enemy that must not be hit
+constexpr int kStayWarning = 3;     // frames ahead a burst makes the hero move out of the way
+constexpr int kRiseWarning = 14;    // frames ahead a burst keeps the hero from leaving cover there
 
 // Where an enemy will stand when a shot fired now reaches its box.
 float ledX(const GameObjEnemy& enemy, float muzzleY) {
@@ -99,8 +99,8 @@ public:
     for (size_t i = 0; i < enemies_; ++i) {
       if (sightings_[i].aim != Aim::Shoot) continue;
       for (int b = 0; b < barrels_.count; ++b) {
-        const float x = std::clamp(sightings_[i].ledX - (*barrels_.dx)[static_cast<size_t>(b)], kEdgeMargin,
-                                   width - kEdgeMargin);
+        const float x =
+            std::clamp(sightings_[i].ledX - (*barrels_.dx)[static_cast<size_t>(b)], kEdgeMargin, width - kEdgeMargin);
         const Stand stand = at(x, warning);
         if (!stand.allowed) continue;
         if (!best || stand.worth > bestWorth ||
@@ -144,8 +144,8 @@ private:
 };
 
 bool fightRuns(const BattleState& s) {
-  return s.battleStarted == 1 && s.missionLive == 1 && s.controlEnabled == 1 && s.fightActive == 1 &&
-         s.paused == 0 && s.dragEnabled == 1 && s.moveLocked == 0 && s.enemiesLeft > 0;
+  return s.battleStarted == 1 && s.missionLive == 1 && s.controlEnabled == 1 && s.fightActive == 1 && s.paused == 0 &&
+         s.dragEnabled == 1 && s.moveLocked == 0 && s.enemiesLeft > 0;
 }
 
 }  // namespace

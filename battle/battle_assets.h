@@ -10,23 +10,40 @@ namespace battle_assets {
 inline constexpr int kMissions = 6;
 
 // The search paths the battle sets as it starts: sounds, every armature folder, then the layouts.
-inline constexpr std::array<std::string_view, 24> kSearchPaths = {
-    "sound",          "animate/ui_gamepoint", "animate/ui_game",  "animate/npc01",   "animate/npc02",
-    "animate/npc03",  "animate/npc04",        "animate/npc05",    "animate/npc06",   "animate/npc07",
-    "animate/npc08",  "animate/npc09",        "animate/npc10",    "animate/npc11",   "animate/npc12",
-    "animate/npc13",  "animate/npc14",        "animate/npc15",    "animate/npc16",   "animate/npc17",
-    "animate/bullet01", "animate/bullet02",   "level",           "level/gamebg_landscape"};
+inline constexpr std::array<std::string_view, 24> kSearchPaths = {"sound",
+                                                                  "animate/ui_gamepoint",
+                                                                  "animate/ui_game",
+                                                                  "animate/npc01",
+                                                                  "animate/npc02",
+                                                                  "animate/npc03",
+                                                                  "animate/npc04",
+                                                                  "animate/npc05",
+                                                                  "animate/npc06",
+                                                                  "animate/npc07",
+                                                                  "animate/npc08",
+                                                                  "animate/npc09",
+                                                                  "animate/npc10",
+                                                                  "animate/npc11",
+                                                                  "animate/npc12",
+                                                                  "animate/npc13",
+                                                                  "animate/npc14",
+                                                                  "animate/npc15",
+                                                                  "animate/npc16",
+                                                                  "animate/npc17",
+                                                                  "animate/bullet01",
+                                                                  "animate/bullet02",
+                                                                  "level",
+                                                                  "level/gamebg_landscape"};
 inline constexpr std::string_view kLandscapePath = "level/gamebg_landscape";
 inline constexpr std::string_view kLevelPath = "level";
 inline constexpr std::string_view kPicturePath = "pics";
 
 // Armature files registered at the start, in this order.
 inline constexpr std::array<std::string_view, 21> kArmatureFiles = {
-    "ui_gamepoint.ExportJson", "ui_game.ExportJson", "npc01.ExportJson",    "npc02.ExportJson",
-    "npc03.ExportJson",        "npc04.ExportJson",   "npc05.ExportJson",    "npc06.ExportJson",
-    "npc07.ExportJson",        "npc08.ExportJson",   "npc09.ExportJson",    "npc10.ExportJson",
-    "npc11.ExportJson",        "npc12.ExportJson",   "npc13.ExportJson",    "npc14.ExportJson",
-    "npc15.ExportJson",        "npc16.ExportJson",   "npc17.ExportJson",    "bullet01.ExportJson",
+    "ui_gamepoint.ExportJson", "ui_game.ExportJson", "npc01.ExportJson", "npc02.ExportJson", "npc03.ExportJson",
+    "npc04.ExportJson",        "npc05.ExportJson",   "npc06.ExportJson", "npc07.ExportJson", "npc08.ExportJson",
+    "npc09.ExportJson",        "npc10.ExportJson",   "npc11.ExportJson", "npc12.ExportJson", "npc13.ExportJson",
+    "npc14.ExportJson",        "npc15.ExportJson",   "npc16.ExportJson", "npc17.ExportJson", "bullet01.ExportJson",
     "bullet02.ExportJson"};
 inline const std::string kBoards = "ui_game";
 inline const std::string kBanners = "ui_gamepoint";
@@ -73,8 +90,8 @@ inline const std::array<std::string, 4> kRateBoards = {
     "ui_game_succeedboard_manymissrate"};
 // The board of a win with no miss, missions 1 … 5.
 inline const std::array<std::string, kMissions - 1> kNoMissEnds = {
-    "ui_game_end_nomissbonus01", "ui_game_end_nomissbonus02", "ui_game_end_nomissbonus03",
-    "ui_game_end_nomissbonus04", "ui_game_end_nomissbonus05"};
+    "ui_game_end_nomissbonus01", "ui_game_end_nomissbonus02", "ui_game_end_nomissbonus03", "ui_game_end_nomissbonus04",
+    "ui_game_end_nomissbonus05"};
 inline const std::string kEndingBoard1 = "ui_game_perfectendboard01";
 inline const std::string kEndingBoard2 = "ui_game_perfectendboard02";
 
@@ -85,12 +102,12 @@ struct RosterEntry {
 };
 inline const std::array<RosterEntry, 6> kRoster = {{
     {"ui_game_store_defaultbutton_standby", "", "ui_game_store_defaultbutton_selected", ""},
-    {"ui_game_store_gunerbutton_standby", "ui_game_store_gunerbutton_m01locked",
-     "ui_game_store_gunerbutton_selected", "ui_game_store_gunerbutton_m01lockedhint"},
-    {"ui_game_store_tankbutton_standby", "ui_game_store_tankbutton_m02locked",
-     "ui_game_store_tankbutton_selected", "ui_game_store_tankbutton_m02lockedhint"},
-    {"ui_game_store_ufobutton_standby", "ui_game_store_ufobutton_m03locked",
-     "ui_game_store_ufobutton_selected", "ui_game_store_ufobutton_m03lockedhint"},
+    {"ui_game_store_gunerbutton_standby", "ui_game_store_gunerbutton_m01locked", "ui_game_store_gunerbutton_selected",
+     "ui_game_store_gunerbutton_m01lockedhint"},
+    {"ui_game_store_tankbutton_standby", "ui_game_store_tankbutton_m02locked", "ui_game_store_tankbutton_selected",
+     "ui_game_store_tankbutton_m02lockedhint"},
+    {"ui_game_store_ufobutton_standby", "ui_game_store_ufobutton_m03locked", "ui_game_store_ufobutton_selected",
+     "ui_game_store_ufobutton_m03lockedhint"},
     {"ui_game_store_walkerbutton_standby", "ui_game_store_walkerbutton_m04locked",
      "ui_game_store_walkerbutton_selected", "ui_game_store_walkerbutton_m04lockedhint"},
     {"ui_game_store_ironsuitbutton_standby", "ui_game_store_ironsuitbutton_m05locked",
@@ -146,23 +163,23 @@ inline constexpr std::array<std::string_view, 27> kHeroSounds = {
 // Every other sound a battle can play, preloaded in this order (repeats stand where they were listed; the
 // sound engine keeps one copy per file).
 inline constexpr std::array<std::string_view, 64> kBattleSounds = {
-    "hitwarning.wav",    "danger.wav",        "clear.wav",         "perfect.wav",       "gameover.wav",
-    "gamepass.wav",      "hit01.wav",         "hitarmor.wav",      "hitwarning.wav",    "npc01fire.wav",
-    "npc01standby.wav",  "npc02fire.wav",     "npc02standby.wav",  "npc03fire.wav",     "npc03standby.wav",
-    "npc04fire.wav",     "npc04standby.wav",  "npc05fire.wav",     "npc05standby.wav",  "npc06move01.wav",
-    "npc06move02.wav",   "npc06fire.wav",     "npc07move01.wav",   "npc07fire.wav",     "npc08move01.wav",
-    "npc08fire01.wav",   "npc08fire02.wav",   "npc09move01.wav",   "npc09fire02.wav",   "npc10fire.wav",
-    "npc10standby.wav",  "npc10fire.wav",     "npc10standby.wav",  "npc11donotshoot.wav", "npc12move01.wav",
-    "npc12fire.wav",     "pc04run.wav",       "npc13fire.wav",     "npc14move01.wav",   "npc14move02.wav",
-    "npc14fire03.wav",   "npc15move01.wav",   "npc15move02.wav",   "npc15move03.wav",   "npc15fire02.wav",
-    "npc15fire03.wav",   "npc15fire04.wav",   "npc01cover.wav",    "npc01hit.wav",      "npc01cover.wav",
-    "npc01hit.wav",      "npc01cover.wav",    "npc01hit.wav",      "npc02hit.wav",      "npc03hit.wav",
-    "npc04hit.wav",      "npc05hit.wav",      "npc10hit.wav",      "npcexp.wav",        "scoredown01.wav",
-    "scoredown02.wav",   "scoreup03.wav",     "scoredown04.wav",   "npc01hit.wav"};
+    "hitwarning.wav",   "danger.wav",       "clear.wav",        "perfect.wav",         "gameover.wav",
+    "gamepass.wav",     "hit01.wav",        "hitarmor.wav",     "hitwarning.wav",      "npc01fire.wav",
+    "npc01standby.wav", "npc02fire.wav",    "npc02standby.wav", "npc03fire.wav",       "npc03standby.wav",
+    "npc04fire.wav",    "npc04standby.wav", "npc05fire.wav",    "npc05standby.wav",    "npc06move01.wav",
+    "npc06move02.wav",  "npc06fire.wav",    "npc07move01.wav",  "npc07fire.wav",       "npc08move01.wav",
+    "npc08fire01.wav",  "npc08fire02.wav",  "npc09move01.wav",  "npc09fire02.wav",     "npc10fire.wav",
+    "npc10standby.wav", "npc10fire.wav",    "npc10standby.wav", "npc11donotshoot.wav", "npc12move01.wav",
+    "npc12fire.wav",    "pc04run.wav",      "npc13fire.wav",    "npc14move01.wav",     "npc14move02.wav",
+    "npc14fire03.wav",  "npc15move01.wav",  "npc15move02.wav",  "npc15move03.wav",     "npc15fire02.wav",
+    "npc15fire03.wav",  "npc15fire04.wav",  "npc01cover.wav",   "npc01hit.wav",        "npc01cover.wav",
+    "npc01hit.wav",     "npc01cover.wav",   "npc01hit.wav",     "npc02hit.wav",        "npc03hit.wav",
+    "npc04hit.wav",     "npc05hit.wav",     "npc10hit.wav",     "npcexp.wav",          "scoredown01.wav",
+    "scoredown02.wav",  "scoreup03.wav",    "scoredown04.wav",  "npc01hit.wav"};
 
 // Sounds a battle plays that the list above leaves out (the boards' presses, the penalty, the hostage saved):
 // preloaded after it, so that no moment of the fight waits on a file.
-inline constexpr std::array<std::string_view, 6> kUnlistedSounds = {kOkSound,      kOpenSound,        kPenaltySound,
+inline constexpr std::array<std::string_view, 6> kUnlistedSounds = {kOkSound,        kOpenSound,        kPenaltySound,
                                                                     "scoreup04.wav", kShotWarningSound, kRefusedSound};
 
 }  // namespace battle_assets

@@ -57,7 +57,10 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   if (hero_) {
     nlohmann::json hero = hero_->describe();
     const eng::Node* parent = hero_->parent();
-    hero["parent"] = !parent ? "none" : parent == levelRoot_.get() ? "levelRoot" : parent == this ? "battleLayer" : "other";
+    hero["parent"] = !parent                      ? "none"
+                     : parent == levelRoot_.get() ? "levelRoot"
+                     : parent == this             ? "battleLayer"
+                                                  : "other";
     out["hero"] = std::move(hero);
   } else {
     out["hero"] = nullptr;

@@ -22,9 +22,7 @@ constexpr int kMissTag = 3;
 constexpr float kBossBarX = 350;
 constexpr float kBossBarDrop = 205;  // under the top bar and the status banner
 
-void usePictures() {
-  eng::Director::get().searchPaths().setSearchPaths({std::string(battle_assets::kPicturePath)});
-}
+void usePictures() { eng::Director::get().searchPaths().setSearchPaths({std::string(battle_assets::kPicturePath)}); }
 
 // The hint glows are soft enough to be kept small and stretched over the whole screen.
 void fillScreen(eng::Sprite& sprite) {
@@ -98,16 +96,18 @@ void GameStartScene::CreateGameCaution() {
   fillScreen(*missHint_);
   shotWarnings_.create(*this, kShotWarningZ);
   missStamps_.create(*this, kShotWarningZ);
-  warningTimer_ = schedule([this](float) {
-    warnOfShots();
-    missStamps_.tick();
-  }, 0);
+  warningTimer_ = schedule(
+      [this](float) {
+        warnOfShots();
+        missStamps_.tick();
+      },
+      0);
 }
 
 void GameStartScene::CreateGamePiont() {
   const float v = eng::Director::get().visibleSize().height;
-  statusBanner_ = addArmature(battle_assets::kBanners, "statusBanner", {0, v - kBannerDrop}, kStatusBannerZ,
-                              kStatusBannerTag);
+  statusBanner_ =
+      addArmature(battle_assets::kBanners, "statusBanner", {0, v - kBannerDrop}, kStatusBannerZ, kStatusBannerTag);
   statusBanner_->setVisible(false);
 }
 
@@ -164,7 +164,8 @@ void GameStartScene::MissTimes(float) {
     return;
   }
   statusBanner_->setTag(tally >= 0 ? kNoMissTag : kMissTag);
-  statusBanner_->play(tally >= 0 ? battle_assets::kNoMiss : battle_assets::kMissBanners[static_cast<size_t>(-tally - 1)]);
+  statusBanner_->play(tally >= 0 ? battle_assets::kNoMiss
+                                 : battle_assets::kMissBanners[static_cast<size_t>(-tally - 1)]);
   statusBanner_->setVisible(true);
 }
 

@@ -25,8 +25,8 @@ void GameStartScene::onTouchesBegan(const eng::TouchList& touches) {
 
 void GameStartScene::battlefieldTouch(eng::Vec2 at) {
   // A won mission keeps the hero where it is, like the lift does.
-  if (!hero_ || state_.moveLocked != 0 || hero_->shootingFlag() != 0 || state_.dragEnabled != 1 ||
-      state_.paused != 0 || state_.controlEnabled != 1 || state_.missionLive != 1 || hero_->state() != 3)
+  if (!hero_ || state_.moveLocked != 0 || hero_->shootingFlag() != 0 || state_.dragEnabled != 1 || state_.paused != 0 ||
+      state_.controlEnabled != 1 || state_.missionLive != 1 || hero_->state() != 3)
     return;
   hero_->setFacingFlag(hero_->positionX() > at.x ? 1 : 0);
   hero_->setPositionX(wholeX(at));

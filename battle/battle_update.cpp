@@ -96,19 +96,14 @@ bool GameStartScene::defeated(GameObjEnemy& enemy) {
   using score_table::Award;
   const Award award = score_table::awardFor(enemy.kind(), enemy.scoreCode(), enemy.choice());
   switch (award.kind) {
-    case Award::Kind::Change:
-      state_.missionScore = std::max(0, state_.missionScore + award.points);
-      return true;
-    case Award::Kind::Bonus:
-      state_.missionScore += award.points;
-      return true;
+    case Award::Kind::Change: state_.missionScore = std::max(0, state_.missionScore + award.points); return true;
+    case Award::Kind::Bonus: state_.missionScore += award.points; return true;
     case Award::Kind::Penalty:
       missStamps_.stamp(pointOf(enemy));
       penalty(award.points);
       if (state_.heroHealth <= 0) failureSequence(14, false);
       return false;
-    case Award::Kind::None:
-      return true;
+    case Award::Kind::None: return true;
   }
   return true;
 }

@@ -35,8 +35,7 @@ void GameStartScene::topBandButtons(eng::Vec2 at) {
     leaveFromPauseBoard(Leave::Restart);
     return;  // one way out per touch
   }
-  if (pauseBoardOpen && hits(pauseBackButton_, at, kTopBandWidening))
-    leaveFromPauseBoard(Leave::PauseBack);
+  if (pauseBoardOpen && hits(pauseBackButton_, at, kTopBandWidening)) leaveFromPauseBoard(Leave::PauseBack);
 }
 
 // The pause button opens the board, and closes it again through the play button that lies over it.
@@ -99,8 +98,13 @@ bool GameStartScene::endBoardButtons(eng::Vec2 at) {
   eng::SettingsStore& store = eng::Director::get().settings();
   BattleState& s = state_;
   if (hits(retryButton_, at) && s.controlEnabled == 0 && s.endBoardLock == 0) {
-    s.controlEnabled = 1; s.dragEnabled = 1; s.endBoardLock = 0; s.missionLive = 0; s.battleStarted = 0;
-    s.touchLocked = 1; s.moveLocked = 1;
+    s.controlEnabled = 1;
+    s.dragEnabled = 1;
+    s.endBoardLock = 0;
+    s.missionLive = 0;
+    s.battleStarted = 0;
+    s.touchLocked = 1;
+    s.moveLocked = 1;
     emptyField();
     showTopBar(false);
     for (const eng::Ref<eng::Armature>* node :
@@ -111,13 +115,20 @@ bool GameStartScene::endBoardButtons(eng::Vec2 at) {
     return true;
   }
   if (hits(gameOverBackButton_, at) && s.controlEnabled == 0) {
-    s.controlEnabled = 1; s.missionLive = 0; s.battleStarted = 0; s.touchLocked = 1; s.moveLocked = 1;
+    s.controlEnabled = 1;
+    s.missionLive = 0;
+    s.battleStarted = 0;
+    s.touchLocked = 1;
+    s.moveLocked = 1;
     emptyField();
     leave(Leave::GameOverBack, battle_assets::kOkSound, true);
     return true;
   }
   if (hits(nextButton_, at) && s.dragEnabled == 0) {
-    s.dragEnabled = 0; s.endBoardLock = 1; s.touchLocked = 1; s.moveLocked = 1;
+    s.dragEnabled = 0;
+    s.endBoardLock = 1;
+    s.touchLocked = 1;
+    s.moveLocked = 1;
     s.missionScore = 0;
     if (s.missionIndex >= battle_assets::kMissions - 1) {
       // The last mission ends on a board of its own in this scene; the hero stops here, wherever it stands.
@@ -142,7 +153,8 @@ bool GameStartScene::endBoardButtons(eng::Vec2 at) {
     return true;
   }
   if (hits(successBackButton_, at) && s.successShown == 1) {
-    s.touchLocked = 1; s.moveLocked = 1;
+    s.touchLocked = 1;
+    s.moveLocked = 1;
     emptyField();
     showTopBar(false);
     for (const eng::Ref<eng::Armature>* node : {&startBoard_, &rateBoard_, &successBackButton_}) show(*node, false);

@@ -53,8 +53,8 @@ void GameStartScene::CreateHelpMenu() {
     helpPages_[i] = add(battle_assets::kHelpPages[i], numbered("helpPage", i), {0, 50}, kHelpBoardZ, kHelpPageTags[i]);
   helpPlayHint_ = add(battle_assets::kHelpPlayHint, "helpPlayHint", {580, h - 97}, kHelpButtonZ, 6848563);
   for (size_t i = 0; i < helpTabs_.size(); ++i)
-    helpTabs_[i] = add(battle_assets::kHelpTabs[i], numbered("helpTab", i), {kHelpTabX[i], 100}, kHelpButtonZ,
-                       kHelpTabTags[i]);
+    helpTabs_[i] =
+        add(battle_assets::kHelpTabs[i], numbered("helpTab", i), {kHelpTabX[i], 100}, kHelpButtonZ, kHelpTabTags[i]);
   helpExitButton_ = add(battle_assets::kHelpExit, "helpExitButton", {500, 100}, kHelpExitZ, 6);
   helpYesButton_ = add(battle_assets::kHelpYes, "helpYesButton", {175, 400}, kHelpButtonZ, 936245);
   helpNoButton_ = add(battle_assets::kHelpNo, "helpNoButton", {465, 400}, kHelpButtonZ, 96473221);

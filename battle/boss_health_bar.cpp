@@ -44,7 +44,8 @@ void BossHealthBar::follow(const std::vector<eng::Ref<GameObjEnemy>>& enemies, i
     }
   if (!watched)
     for (const eng::Ref<GameObjEnemy>& e : enemies)
-      if (onField(*e) && hitsToDown(mission_rosters::toughness(missionIndex, e->kind()), heroKind) > kMostHitsUnwatched) {
+      if (onField(*e) &&
+          hitsToDown(mission_rosters::toughness(missionIndex, e->kind()), heroKind) > kMostHitsUnwatched) {
         watched = e.get();
         break;
       }

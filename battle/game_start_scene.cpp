@@ -22,7 +22,6 @@ constexpr size_t kEnemyShotsAhead = 128;
 
 }  // namespace
 
-
 eng::Ref<eng::Scene> GameStartScene::createScene() {
   eng::Ref<eng::Scene> scene = eng::Scene::create("battle");
   if (eng::Ref<GameStartScene> layer = create()) scene->addChild(layer);
@@ -161,8 +160,7 @@ eng::Ref<eng::Armature> GameStartScene::addArmature(const std::string& file, std
   return armature;
 }
 
-eng::Ref<eng::Sprite> GameStartScene::addPicture(const std::string& file, std::string name, eng::Vec2 position,
-                                                 int z) {
+eng::Ref<eng::Sprite> GameStartScene::addPicture(const std::string& file, std::string name, eng::Vec2 position, int z) {
   eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
   sprite->setName(std::move(name));
   sprite->setAnchorPoint({0, 0});

@@ -17,8 +17,18 @@ struct SpawnTag {
   int slot;
 };
 constexpr std::array<SpawnTag, 12> kSpawnTags = {{
-    {100, 0},   {110, -6},  {120, -7},  {130, -8},  {140, -9},  {160, -10},
-    {150, -12}, {170, -13}, {180, -14}, {190, -15}, {191, -16}, {192, -17},
+    {100, 0},
+    {110, -6},
+    {120, -7},
+    {130, -8},
+    {140, -9},
+    {160, -10},
+    {150, -12},
+    {170, -13},
+    {180, -14},
+    {190, -15},
+    {191, -16},
+    {192, -17},
 }};
 
 }  // namespace
@@ -40,8 +50,8 @@ void GameStartScene::GamePhraseLoading(float) {
   state_.heroBlood = 500;
 
   eng::Director& director = eng::Director::get();
-  director.searchPaths().setSearchPaths({std::string(battle_assets::kLevelPath),
-                                         std::string(battle_assets::kLandscapePath)});
+  director.searchPaths().setSearchPaths(
+      {std::string(battle_assets::kLevelPath), std::string(battle_assets::kLandscapePath)});
   std::string error;
   levelRoot_ = eng::readLayout(battle_assets::levelFile(state_.missionIndex + 1), error);
   // A layout that cannot be read (the reader has said why) leaves an empty field: the battle goes on without

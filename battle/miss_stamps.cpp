@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kRise = 110;  // above the enemy's feet, over its body
 constexpr float kTilt = -12;
-constexpr int kFade = 12;     // the last frames fade out
+constexpr int kFade = 12;  // the last frames fade out
 
 }  // namespace
 
@@ -59,7 +59,6 @@ void MissStamps::clear() {
 nlohmann::json MissStamps::describe() const {
   nlohmann::json list = nlohmann::json::array();
   for (const Stamp& s : stamps_)
-    if (s.left > 0)
-      list.push_back({{"x", s.sprite->positionX()}, {"y", s.sprite->positionY()}, {"frames", s.left}});
+    if (s.left > 0) list.push_back({{"x", s.sprite->positionX()}, {"y", s.sprite->positionY()}, {"frames", s.left}});
   return list;
 }

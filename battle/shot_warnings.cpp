@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kBeepFrames = 9;     // the beep's length: a volley beeps once
-constexpr float kCloseIn = 40;     // frames over which a marker closes in on its spot
+constexpr int kBeepFrames = 9;            // the beep's length: a volley beeps once
+constexpr float kCloseIn = 40;            // frames over which a marker closes in on its spot
 constexpr float kGunMarkerScale = 0.75f;  // the picture is drawn for a cannon's reach
 
 }  // namespace

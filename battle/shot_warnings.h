@@ -11,10 +11,10 @@
 
 // An enemy shot in flight whose burst will reach the hero where it stands now.
 struct ShotWarning {
-  int index = 0;         // its place in the battle's enemy shots
-  float x = 0;           // where it bursts, on the battle layer
-  float halfWidth = 0;   // the burst's reach either side
-  int frames = 0;        // frames until it bursts; 0 while the burst can strike
+  int index = 0;        // its place in the battle's enemy shots
+  float x = 0;          // where it bursts, on the battle layer
+  float halfWidth = 0;  // the burst's reach either side
+  int frames = 0;       // frames until it bursts; 0 while the burst can strike
 };
 
 // What a player is told before a shot lands: a marker on the hero's line where each such shot will burst,

@@ -51,10 +51,9 @@ void BM_AutoplayHeadless(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove(dir / "settings.json");
     std::filesystem::remove(dir / "dump.jsonl");
-    bench::ProcessRun run = bench::runProgram({"--headless", "--autoplay", "--seed", "1", "--frames",
-                                               std::to_string(kMostFrames), "--settings",
-                                               (dir / "settings.json").string(), "--dump",
-                                               (dir / "dump.jsonl").string()});
+    bench::ProcessRun run =
+        bench::runProgram({"--headless", "--autoplay", "--seed", "1", "--frames", std::to_string(kMostFrames),
+                           "--settings", (dir / "settings.json").string(), "--dump", (dir / "dump.jsonl").string()});
     if (run.status != 0) {
       state.SkipWithError(("the program ended with status " + std::to_string(run.status) +
                            (run.status == 2 ? " (a build without --autoplay?)" : ""))

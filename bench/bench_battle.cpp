@@ -94,8 +94,8 @@ public:
   }
   // Taken spawn points: the enemies on the field, at most ten.
   int enemiesOnField() const {
-    return static_cast<int>(std::count_if(battle_->spawnSlots().begin(), battle_->spawnSlots().end(),
-                                          [](int s) { return s > 0; }));
+    return static_cast<int>(
+        std::count_if(battle_->spawnSlots().begin(), battle_->spawnSlots().end(), [](int s) { return s > 0; }));
   }
   bool ready() const { return battle_ && battle_->state().battleStarted == 1; }
   eng::Director& director() { return *director_; }
@@ -218,10 +218,9 @@ void registerLaunchDrawing() {
       if (paired && backend == bench::Backend::PixmanSmall) continue;  // the bare loop draws at design size
       const std::string title =
           std::string("BossLaunchDraw/") + bench::backendName(backend) + (paired ? "/engine_vs_bare_sdl" : "/engine");
-      benchmark::RegisterBenchmark(title.c_str(),
-                                   [=](benchmark::State& s) {
-                                     drawnFrames(s, paired ? Timed::PairedDraw : Timed::EngineDraw, backend, true);
-                                   })
+      benchmark::RegisterBenchmark(
+          title.c_str(),
+          [=](benchmark::State& s) { drawnFrames(s, paired ? Timed::PairedDraw : Timed::EngineDraw, backend, true); })
           ->Iterations(kBossLaunchFrames)
           ->Unit(benchmark::kMillisecond);
     }
@@ -247,8 +246,9 @@ void battlePeakMemory(benchmark::State& state, bool headless) {
   double peak = 0;
   for (auto _ : state) {
     std::filesystem::remove(dir / "settings.json");
-    std::vector<std::string> args{"--script", (dir / "script.txt").string(), "--dump", (dir / "dump.jsonl").string(),
-                                  "--seed", "1", "--settings", (dir / "settings.json").string()};
+    std::vector<std::string> args{
+        "--script",   (dir / "script.txt").string(),   "--dump", (dir / "dump.jsonl").string(), "--seed", "1",
+        "--settings", (dir / "settings.json").string()};
     if (headless) args.push_back("--headless");
     if (openGl) args.insert(args.end(), {"--renderer", "opengl"});
     bench::ProcessRun run = bench::runProgram(args);
@@ -256,7 +256,8 @@ void battlePeakMemory(benchmark::State& state, bool headless) {
     std::string line;
     std::getline(dump, line);
     if (run.status != 0 || line.find("\"battleStarted\":1") == std::string::npos) {
-      state.SkipWithError(("the program did not reach a running battle (status " + std::to_string(run.status) + ")").c_str());
+      state.SkipWithError(
+          ("the program did not reach a running battle (status " + std::to_string(run.status) + ")").c_str());
       break;
     }
     peak = std::max(peak, run.peakMegabytes);

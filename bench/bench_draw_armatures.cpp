@@ -61,10 +61,13 @@ void registerAll() {
     for (const char* name : {"sample", "pc01"})
       for (bool bare : {false, true}) {
         if (bare && !bench::drawsWithSdl(backend)) continue;
-        std::string title = std::string("DrawArmatures/") + bench::backendName(backend) + "/" + name +
-                            (bare ? "/bare_sdl" : "/engine");
+        std::string title =
+            std::string("DrawArmatures/") + bench::backendName(backend) + "/" + name + (bare ? "/bare_sdl" : "/engine");
         benchmark::RegisterBenchmark(title.c_str(), [=](benchmark::State& s) { drawArmatures(s, backend, name, bare); })
-            ->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+            ->Arg(10)
+            ->Arg(50)
+            ->Arg(200)
+            ->Unit(benchmark::kMillisecond);
       }
 }
 

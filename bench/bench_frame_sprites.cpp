@@ -49,10 +49,15 @@ void frameWithSprites(benchmark::State& state, Backend backend, bool rotated) {
 void registerAll() {
   for (Backend backend : bench::kBackends)
     for (bool rotated : {false, true}) {
-      std::string title = std::string("FrameBackgroundAndSprites/") + bench::backendName(backend) +
-                          (rotated ? "/rotated" : "/plain");
+      std::string title =
+          std::string("FrameBackgroundAndSprites/") + bench::backendName(backend) + (rotated ? "/rotated" : "/plain");
       benchmark::RegisterBenchmark(title.c_str(), [=](benchmark::State& s) { frameWithSprites(s, backend, rotated); })
-          ->Arg(0)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+          ->Arg(0)
+          ->Arg(100)
+          ->Arg(500)
+          ->Arg(1000)
+          ->Arg(2000)
+          ->Unit(benchmark::kMillisecond);
     }
 }
 

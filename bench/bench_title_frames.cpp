@@ -99,9 +99,9 @@ void registerAll() {
         if (paired && backend == bench::Backend::PixmanSmall) continue;  // the bare loop draws at design size
         std::string title = std::string(missionSelect ? "MissionSelectFrame/" : "TitleFrame/") +
                             bench::backendName(backend) + (paired ? "/engine_vs_bare_sdl" : "/engine");
-        benchmark::RegisterBenchmark(title.c_str(),
-                                     [=](benchmark::State& s) { titleFrame(s, backend, missionSelect, paired); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(title.c_str(), [=](benchmark::State& s) {
+          titleFrame(s, backend, missionSelect, paired);
+        })->Unit(benchmark::kMillisecond);
       }
 }
 

@@ -37,7 +37,8 @@ inline ProcessRun runProgram(const std::vector<std::string>& args) {
   close(out[1]);
   std::string line;
   char buffer[128];
-  for (ssize_t n; pid > 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) line.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; pid > 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    line.append(buffer, static_cast<size_t>(n));
   close(out[0]);
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;

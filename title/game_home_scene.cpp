@@ -88,8 +88,8 @@ void GameHomeScene::movementCallback(eng::Armature*, eng::MovementEvent event, c
   const eng::Size win = director.winSize();
   switch (introStage_) {
     case 1:
-      startButton_ = addTitleArmature("startButton", {win.width * 0.5f, 0}, kStartButtonZ,
-                                      &title_assets::kStartEntrance);
+      startButton_ =
+          addTitleArmature("startButton", {win.width * 0.5f, 0}, kStartButtonZ, &title_assets::kStartEntrance);
       rankButton_ = addTitleArmature("rankButton", {0, 0}, kCornerButtonZ, &title_assets::kRankButton);
       rankButton_->setVisible(false);
       listButton_ = addTitleArmature("listButton", {win.width, 0}, kCornerButtonZ, &title_assets::kListButton);
@@ -104,8 +104,7 @@ void GameHomeScene::movementCallback(eng::Armature*, eng::MovementEvent event, c
       director.sound().playBackgroundMusic(director.searchPaths().fullPath(title_assets::kMusic), true);
       introStage_ = 3;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -38,16 +38,15 @@ void GameHomeScene::onTouchesEnded(const eng::TouchList& touches) {
 }
 
 void GameHomeScene::startPressed(eng::Vec2 at) {
-  if (!inside(startButton_, at) || introStage_ != 3 || listOpen_ != 0 || rankOpen_ != 0 || startEnabled_ != 1)
-    return;
+  if (!inside(startButton_, at) || introStage_ != 3 || listOpen_ != 0 || rankOpen_ != 0 || startEnabled_ != 1) return;
   startEnabled_ = 0;
   // Both panels count as open until the mission select is up, which keeps the rank and list buttons shut.
   rankOpen_ = 1;
   listOpen_ = 1;
   playEffect(title_assets::kOpenSound);
   startButton_->setVisible(false);
-  missionSelectLoading_ = addTitleArmature("missionSelectLoading", {0, 0}, kMissionSelectLoadingZ,
-                                           &title_assets::kMissionSelectLoading);
+  missionSelectLoading_ =
+      addTitleArmature("missionSelectLoading", {0, 0}, kMissionSelectLoadingZ, &title_assets::kMissionSelectLoading);
   scheduleOnce([this](float dt) { MissionSelect01(dt); }, 0.1f);
 }
 

@@ -18,7 +18,12 @@ constexpr float kCardDigitScale = 0.52f;
 constexpr int kCardWellZ = mission_grid::kLockedPictureZ + 1;
 // On the rank panel: two rows of three, each the mission's tag and a well; the first digit's centre.
 constexpr std::array<eng::Vec2, 6> kPanelFirstDigit = {{
-    {157, 305}, {325, 305}, {493, 305}, {157, 259}, {325, 259}, {493, 259},
+    {157, 305},
+    {325, 305},
+    {493, 305},
+    {157, 259},
+    {325, 259},
+    {493, 259},
 }};
 constexpr float kPanelDigitScale = 0.62f;
 

@@ -36,7 +36,12 @@ inline constexpr std::array<BadgeRank, 5> kBadges = {{
 
 // Hero kind k stands here once it is won (kind 1 from the start, until kind 2 replaces it).
 inline constexpr std::array<eng::Vec2, 6> kHeroPositions = {{
-    {85, 350}, {90, 350}, {550, 340}, {150, 130}, {480, 130}, {320, 10},
+    {85, 350},
+    {90, 350},
+    {550, 340},
+    {150, 130},
+    {480, 130},
+    {320, 10},
 }};
 inline constexpr float kHeroScale = 0.45f;
 inline constexpr short kHeroPoseState = 9;  // stand → ready → cover → victory, round and round

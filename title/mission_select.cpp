@@ -18,8 +18,8 @@ std::string numbered(const char* prefix, int n) { return prefix + std::to_string
 }  // namespace
 
 void GameHomeScene::MissionSelect01(float) {
-  missionSelectBoard_ = addTitleArmature("missionSelectBoard", {0, 0}, mission_grid::kBoardZ,
-                                         &title_assets::kMissionSelectBoard);
+  missionSelectBoard_ =
+      addTitleArmature("missionSelectBoard", {0, 0}, mission_grid::kBoardZ, &title_assets::kMissionSelectBoard);
   scheduleOnce([this](float dt) { MissionSelect02(dt); }, 0.5f);
 }
 
@@ -137,8 +137,7 @@ void GameHomeScene::LoadBestScore() {
     bestScores_[slot(m)] = director.settings().getInt(records::bestScoreKey(m), bestScores_[slot(m)]);
     total += bestScores_[slot(m)];
   }
-  bestScoreNumber_->UpdateNumber(kDigitWidth, records::clampedScore(total),
-                                 kDigits);
+  bestScoreNumber_->UpdateNumber(kDigitWidth, records::clampedScore(total), kDigits);
   missionBests_.addToRankPanel(*this, bestScores_, kBestScoreZ);
 }
 

@@ -34,9 +34,8 @@ inline const std::array<std::string, 6> kMissionButtons = {"ui_title_m01button",
                                                            "ui_title_m03button", "ui_title_m04button",
                                                            "ui_title_m05button", "ui_title_m06button"};
 // Laid over the picture of a locked mission, missions 2 … 6 (mission 1 is always open).
-inline const std::array<std::string, 5> kLockedMissionPictures = {"ui_title_m02locked", "ui_title_m03locked",
-                                                                  "ui_title_m04locked", "ui_title_m05locked",
-                                                                  "ui_title_m06locked"};
+inline const std::array<std::string, 5> kLockedMissionPictures = {
+    "ui_title_m02locked", "ui_title_m03locked", "ui_title_m04locked", "ui_title_m05locked", "ui_title_m06locked"};
 // Rank badges, worst rank first (records::kRanksWorstFirst).
 inline const std::array<std::string, 5> kBadges = {"ui_title_manymissrate", "ui_title_threemissrate",
                                                    "ui_title_twomissrate", "ui_title_onemissrate",
@@ -71,8 +70,7 @@ inline constexpr std::string_view kStartSound = "titlestart.wav";
 inline constexpr std::string_view kMissionChosenSound = "scoreup01.wav";
 inline constexpr std::string_view kOpenSound = "scoreup02.wav";
 inline constexpr std::string_view kCloseSound = "scoredown02.wav";
-inline constexpr std::array<std::string_view, 4> kEffects = {kStartSound, kMissionChosenSound, kOpenSound,
-                                                             kCloseSound};
+inline constexpr std::array<std::string_view, 4> kEffects = {kStartSound, kMissionChosenSound, kOpenSound, kCloseSound};
 
 // Pictures of the best-score display, from the search path "pics".
 inline constexpr std::string_view kMedalIcon = "ui_game_medal_icon.png";

@@ -7,7 +7,11 @@
 namespace {
 
 constexpr std::array<eng::Color3, 5> kColours = {{
-    {255, 255, 0}, {0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 0, 255},
+    {255, 255, 0},
+    {0, 0, 255},
+    {0, 255, 0},
+    {255, 0, 0},
+    {255, 0, 255},
 }};
 
 std::array<eng::Ref<TouchPoint>, eng::TouchDispatcher::kMaxTouches>& markers() {

@@ -140,13 +140,14 @@ int main(int argc, char** argv) {
       seeds = n;
   }
   const std::string player = reaction == BattleBrain::kNeverWatches ? "a careless player"
-                             : reaction == 0 ? "a good player"
+                             : reaction == 0                        ? "a good player"
                                              : "a player reacting in " + std::to_string(reaction) + " frames";
-  std::printf("%d seeds a row, %s. Over the won missions: misses and score (means, the worst misses),\n"
-              "game seconds from the battle's start to the win (mean, longest) and from the boss's coming to its fall\n"
-              "(mean); over the lost ones: the mean second the hero fell; stuck: runs decided by neither in twenty\n"
-              "minutes.\n",
-              seeds, player.c_str());
+  std::printf(
+      "%d seeds a row, %s. Over the won missions: misses and score (means, the worst misses),\n"
+      "game seconds from the battle's start to the win (mean, longest) and from the boss's coming to its fall\n"
+      "(mean); over the lost ones: the mean second the hero fell; stuck: runs decided by neither in twenty\n"
+      "minutes.\n",
+      seeds, player.c_str());
 
   header("each mission with its own hero");
   for (int mission = 1; mission <= kMissions; ++mission) {

@@ -74,8 +74,7 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
       asked_[it->second.get()] = period_;
       continue;
     }
-    if (
-        std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return fileNameOf(*p.path) == file; }))
+    if (std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return fileNameOf(*p.path) == file; }))
       continue;
     Pending p{&path, std::make_shared<Entry>(), {}};
     std::string text, reason;
@@ -116,11 +115,10 @@ void ArmatureDataCache::loadPictures(const std::string& fullPath, Entry& entry) 
     else
       picture = director.textures().load(pictureFile(entry.data, region));
     if (picture && !liesInside(region, *picture)) {
-      director.assetFaults().report(fullPath + ": texture '" + region.name + "' (" + std::to_string(region.x) +
-                                    ", " + std::to_string(region.y) + ", " + std::to_string(region.w) + " x " +
+      director.assetFaults().report(fullPath + ": texture '" + region.name + "' (" + std::to_string(region.x) + ", " +
+                                    std::to_string(region.y) + ", " + std::to_string(region.w) + " x " +
                                     std::to_string(region.h) + ") lies outside its picture " + region.file + " (" +
-                                    std::to_string(picture->width()) + " x " + std::to_string(picture->height()) +
-                                    ")");
+                                    std::to_string(picture->width()) + " x " + std::to_string(picture->height()) + ")");
       picture = nullptr;
     }
     entry.textures.push_back(std::move(picture));
@@ -303,9 +301,9 @@ void Armature::draw(Renderer& renderer, const Affine& world, float opacity) {
     if (!texture) continue;
     const TextureRegion& r = entry_->data.textures[p.region];
     Affine placed = world * p.world * Affine::translate({-r.pivotX * r.w, -r.pivotY * r.h});
-    renderer.drawTexture(*texture, {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                                    static_cast<float>(r.h)},
-                         placed, opacity * p.opacity, r.opaque || texture->opaque());
+    renderer.drawTexture(
+        *texture, {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)},
+        placed, opacity * p.opacity, r.opaque || texture->opaque());
   }
 }
 

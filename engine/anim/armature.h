@@ -18,7 +18,7 @@ class ArmatureDataCache {
 public:
   struct Entry {
     ArmatureData data;
-    std::vector<Ref<Texture>> textures;   // one per texture region (shared per picture file)
+    std::vector<Ref<Texture>> textures;  // one per texture region (shared per picture file)
   };
   // Reads and registers the file (a full path) under its armature name and its file name. Registering the
   // same file again keeps the loaded copy. A file that can't be read or is malformed is an asset fault and is

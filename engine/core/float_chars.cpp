@@ -18,8 +18,8 @@ template <class T, class Parse>
 std::from_chars_result parse(const char* first, const char* last, T& value, Parse strto) {
   const char* p = first;
   if (p != last && *p == '-') ++p;
-  if (p == last || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.' || *p == 'i' || *p == 'I' ||
-                     *p == 'n' || *p == 'N'))
+  if (p == last ||
+      !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.' || *p == 'i' || *p == 'I' || *p == 'n' || *p == 'N'))
     return {first, std::errc::invalid_argument};
   std::string text(first, last);
   // "0x1p3" reads as the 0 alone, as from_chars does.

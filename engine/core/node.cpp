@@ -35,8 +35,8 @@ void Node::insertChild(Ref<Node> child, int z) {
   raw->z_ = z;
   raw->parent_ = this;
   // After every sibling of the same z: equal z draws in order of arrival.
-  auto at = std::upper_bound(children_.begin(), children_.end(), z,
-                             [](int zz, const Ref<Node>& c) { return zz < c->z_; });
+  auto at =
+      std::upper_bound(children_.begin(), children_.end(), z, [](int zz, const Ref<Node>& c) { return zz < c->z_; });
   children_.insert(at, std::move(child));
   if (running_) raw->onEnter();
 }
@@ -71,8 +71,8 @@ void Node::reorderChild(Node* child, int z) {
   Ref<Node> keep = *it;
   children_.erase(it);
   child->z_ = z;
-  auto at = std::upper_bound(children_.begin(), children_.end(), z,
-                             [](int zz, const Ref<Node>& c) { return zz < c->z_; });
+  auto at =
+      std::upper_bound(children_.begin(), children_.end(), z, [](int zz, const Ref<Node>& c) { return zz < c->z_; });
   children_.insert(at, std::move(keep));
 }
 

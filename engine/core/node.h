@@ -55,7 +55,10 @@ public:
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
   void setScale(float s) { scaleX_ = scaleY_ = s; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   void setScaleY(float s) { scaleY_ = s; }
   float rotation() const { return rotation_; }
   void setRotation(float degrees) { rotation_ = degrees; }

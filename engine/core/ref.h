@@ -27,12 +27,16 @@ class Ref {
 public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* p) : p_(p) { if (p_) p_->retain(); }
+  Ref(T* p) : p_(p) {
+    if (p_) p_->retain();
+  }
   Ref(const Ref& o) : Ref(o.p_) {}
   Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
   template <class U>
   Ref(const Ref<U>& o) : Ref(o.get()) {}
-  ~Ref() { if (p_) p_->release(); }
+  ~Ref() {
+    if (p_) p_->release();
+  }
 
   Ref& operator=(Ref o) noexcept {
     std::swap(p_, o.p_);

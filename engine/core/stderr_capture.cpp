@@ -1,9 +1,9 @@
 #include "engine/core/stderr_capture.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   // the outer ones tuck under their inner neighbours.
   const int z[] = {0, 1, 2, 1, 0};
   for (int i = 0; i < 5; ++i)
-    scene->addChild(examples::placedSprite("pics/sample.png", {120.0f + 100.0f * static_cast<float>(i), 880}, 2.5f), z[i]);
+    scene->addChild(examples::placedSprite("pics/sample.png", {120.0f + 100.0f * static_cast<float>(i), 880}, 2.5f),
+                    z[i]);
 
   // Three discs of equal z: the one that arrived last is in front.
   for (int i = 0; i < 3; ++i)

@@ -13,7 +13,7 @@ public:
   virtual void touchQueued(TouchPhase phase, int id, Vec2 location) = 0;
   virtual void animationChanged(bool running) = 0;  // the application left (false) or returned (true)
   virtual void keyPressed(Key key) = 0;
-  virtual void frameStepped() = 0;                  // one call of stepFrame, whether or not it ran a frame
+  virtual void frameStepped() = 0;  // one call of stepFrame, whether or not it ran a frame
 };
 
 }  // namespace eng

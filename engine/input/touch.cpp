@@ -78,18 +78,27 @@ void TouchDispatcher::dispatch(TouchPhase phase, Node* runningScene) {
   // Front-most first, ties in the order they were added; an insertion sort keeps it stable without the
   // scratch buffer std::stable_sort allocates, and there are only a few listeners.
   for (size_t i = 1; i < snapshot_.size(); ++i)
-    for (size_t j = i; j > 0 && snapshot_[j - 1].order < snapshot_[j].order; --j) std::swap(snapshot_[j - 1], snapshot_[j]);
+    for (size_t j = i; j > 0 && snapshot_[j - 1].order < snapshot_[j].order; --j)
+      std::swap(snapshot_[j - 1], snapshot_[j]);
   for (const Entry& e : snapshot_) {
     if (e.order < 0) continue;  // not in the running scene
-    bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
-                                      [&](const Entry& l) { return l.listener == e.listener; });
+    bool stillListening =
+        std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& l) { return l.listener == e.listener; });
     if (!stillListening || !e.node->isRunning()) continue;
     const TouchListener& l = *e.listener;
     switch (phase) {
-      case TouchPhase::Began: if (l.onBegan) l.onBegan(event_); break;
-      case TouchPhase::Moved: if (l.onMoved) l.onMoved(event_); break;
-      case TouchPhase::Ended: if (l.onEnded) l.onEnded(event_); break;
-      case TouchPhase::Cancelled: if (l.onCancelled) l.onCancelled(event_); break;
+      case TouchPhase::Began:
+        if (l.onBegan) l.onBegan(event_);
+        break;
+      case TouchPhase::Moved:
+        if (l.onMoved) l.onMoved(event_);
+        break;
+      case TouchPhase::Ended:
+        if (l.onEnded) l.onEnded(event_);
+        break;
+      case TouchPhase::Cancelled:
+        if (l.onCancelled) l.onCancelled(event_);
+        break;
     }
   }
   snapshot_.clear();

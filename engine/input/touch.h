@@ -13,7 +13,7 @@ class InputObserver;
 
 struct Touch {
   int id = 0;
-  Vec2 location;        // design units
+  Vec2 location;  // design units
 };
 
 using TouchList = std::vector<Touch*>;

@@ -30,9 +30,7 @@ size_t JsonAt::size() const {
   return value_->size();
 }
 
-JsonAt JsonAt::operator[](size_t index) const {
-  return JsonAt((*value_)[index], place_ + "/" + std::to_string(index));
-}
+JsonAt JsonAt::operator[](size_t index) const { return JsonAt((*value_)[index], place_ + "/" + std::to_string(index)); }
 
 int JsonAt::asInt() const {
   // Unsigned and signed JSON integers are told apart so that huge values are refused, not wrapped.
@@ -74,7 +72,8 @@ bool parseJson(std::string_view text, nlohmann::json& out, std::string& problem)
     // "[json.exception.parse_error.101] " prefix; the rest says where and why. It quotes the bytes it last
     // read, which may be anything.
     std::string_view what = e.what();
-    if (size_t end = what.find("] "); what.starts_with("[") && end != std::string_view::npos) what.remove_prefix(end + 2);
+    if (size_t end = what.find("] "); what.starts_with("[") && end != std::string_view::npos)
+      what.remove_prefix(end + 2);
     problem = "invalid JSON: ";
     for (char c : what) problem += (c >= ' ' && c <= '~') ? c : '?';
     return false;

@@ -1,10 +1,10 @@
 #include "engine/io/output_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/io/read_file.h"
 #include "engine/io/store_files.h"

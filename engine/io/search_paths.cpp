@@ -1,7 +1,7 @@
 #include "engine/io/search_paths.h"
 
-#include <algorithm>
 #include <sys/stat.h>
+#include <algorithm>
 
 namespace eng {
 namespace {

@@ -11,7 +11,7 @@ namespace eng {
 // Turns asset names into full paths: each search path in order, then the asset root itself.
 class SearchPaths {
 public:
-  void setAssetRoot(std::string root);  // folder the relative paths are under
+  void setAssetRoot(std::string root);                  // folder the relative paths are under
   void setSearchPaths(std::vector<std::string> paths);  // replaces the ordered list (relative to the root)
   const std::vector<std::string>& searchPaths() const { return paths_; }
 
@@ -20,7 +20,7 @@ public:
   // a name with a ".." component is never found.
   const std::string& fullPath(std::string_view name);
 
-  int failedLookups() const { return failedLookups_; }                     // every failure, repeated or not
+  int failedLookups() const { return failedLookups_; }                          // every failure, repeated or not
   const std::vector<std::string>& failedNames() const { return failedNames_; }  // distinct, first failure first
   // A failed lookup is an asset fault naming the name and the paths tried; strict makes every fault throw.
   void setStrict(bool strict) { faults_.setStrict(strict); }

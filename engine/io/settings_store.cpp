@@ -5,11 +5,11 @@
 #include "engine/io/output_file.h"
 #include "engine/io/store_files.h"
 
+#include <sys/types.h>
 #include <charconv>
 #include <climits>
 #include <filesystem>
 #include <optional>
-#include <sys/types.h>
 
 namespace eng {
 namespace {
@@ -70,8 +70,7 @@ void SettingsStore::load() {
   file_ = target.file;
   if (target.kind == Kind::Other) {
     refusal_ = "cannot keep progress in " + path_ + ": it " +
-               (target.linked ? "links to " + target.what + " (" + file_ + ")" : "is " + target.what) +
-               ", not a file";
+               (target.linked ? "links to " + target.what + " (" + file_ + ")" : "is " + target.what) + ", not a file";
     return;
   }
   if (target.kind == Kind::Unreachable)
@@ -170,8 +169,7 @@ bool SettingsStore::save() {
   };
   std::string folder = store_files::folderOf(file_);
   std::error_code ec;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ec) &&
-      !std::filesystem::create_directories(folder, ec))
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec) && !std::filesystem::create_directories(folder, ec))
     return fail("cannot create folder " + folder + ": " + ec.message());
 
   // Another copy of the game may have saved since this one read the file: read it again and merge, under a

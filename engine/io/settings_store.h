@@ -38,7 +38,7 @@ public:
 
   std::string getString(std::string_view key, std::string_view def) const;  // an integer reads as its decimal text
   void setString(std::string_view key, std::string_view value);
-  int getInt(std::string_view key, int def) const;  // a string holding a whole decimal integer reads as it
+  int getInt(std::string_view key, int def) const;        // a string holding a whole decimal integer reads as it
   static std::optional<int> intOf(const Record& record);  // the record as getInt reads it, if it reads as one
   void setInt(std::string_view key, int value);
 

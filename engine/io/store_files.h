@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 // The file steps behind the settings store. Each one looks before it acts and never follows a link it was not
 // asked to, blocks on a FIFO or replaces anything but a regular file.

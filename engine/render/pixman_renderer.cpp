@@ -61,8 +61,8 @@ bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
     error = std::string("cannot draw into ") + SDL_GetPixelFormatName(target->format->format) + " pixels";
     return false;
   }
-  targetImage_ = pixman_image_create_bits(format, target->w, target->h, static_cast<uint32_t*>(target->pixels),
-                                          target->pitch);
+  targetImage_ =
+      pixman_image_create_bits(format, target->w, target->h, static_cast<uint32_t*>(target->pixels), target->pitch);
   if (!targetImage_) {
     error = "cannot draw into a " + std::to_string(target->w) + " x " + std::to_string(target->h) + " surface";
     return false;
@@ -139,10 +139,10 @@ PixmanRenderer::Upload* PixmanRenderer::uploaded(Texture& texture) {
   if (releasesPixels_) upload->taken = texture.takePixels();
   SDL_Surface* s = upload->taken ? upload->taken : texture.surface();
   if (s && upload->taken) {
-    upload->pixels = s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->pitch % 4 == 0
-                         ? pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, static_cast<uint32_t*>(s->pixels),
-                                                    s->pitch)
-                         : nullptr;
+    upload->pixels =
+        s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->pitch % 4 == 0
+            ? pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch)
+            : nullptr;
   } else if (s) {
     upload->pixels = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, 0);
   }
@@ -298,9 +298,9 @@ Vec2 PixmanRenderer::fingerToDesign(float x, float y) const {
 }
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(std::string& error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Director::kDesignWidth),
-                                                        static_cast<int>(Director::kDesignHeight), 32,
-                                                        SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Director::kDesignWidth),
+                                     static_cast<int>(Director::kDesignHeight), 32, SDL_PIXELFORMAT_RGB888);
   if (!surface) {
     error = std::string("cannot make the offscreen picture: ") + SDL_GetError();
     return nullptr;

@@ -76,7 +76,9 @@ private:
   // Design units to target pixels: x' = offsetX + scale·x, y' = offsetY + scale·(height − y).
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   // The design area's pixels (x1, y1, x2, y2): the frame draws only there, the rest are black bars.
-  struct { int x1, y1, x2, y2; } area_{};
+  struct {
+    int x1, y1, x2, y2;
+  } area_{};
   std::vector<std::unique_ptr<Upload>> uploads_;
   std::array<pixman_image_t*, 256> masks_{};
   bool framePending_ = false;

@@ -1,7 +1,7 @@
 #include "engine/run/dump_file.h"
 
-#include <cstring>
 #include <unistd.h>
+#include <cstring>
 
 namespace eng {
 namespace {

@@ -86,8 +86,8 @@ ScriptCommand parseLine(const std::vector<std::string_view>& w) {
   if (!g) throw LineError("unknown command '" + std::string(w[0]) + "'");
   int args = int(w.size()) - 1;
   if (args < g->required || args > g->required + g->optional)
-    throw LineError("wrong number of arguments for '" + std::string(g->name) + "' (expected: " +
-                    std::string(g->usage) + ")");
+    throw LineError("wrong number of arguments for '" + std::string(g->name) + "' (expected: " + std::string(g->usage) +
+                    ")");
 
   ScriptCommand c;
   c.kind = g->kind;
@@ -97,7 +97,8 @@ ScriptCommand parseLine(const std::vector<std::string_view>& w) {
       if (seconds < 0) throw LineError("negative time '" + std::string(w[1]) + "'");
       double frames = std::round(seconds * 60);
       if (frames > kScriptMaxFrames)
-        throw LineError("time above " + std::to_string(kScriptMaxFrames / 60) + " seconds: '" + std::string(w[1]) + "'");
+        throw LineError("time above " + std::to_string(kScriptMaxFrames / 60) + " seconds: '" + std::string(w[1]) +
+                        "'");
       c.frames = int(frames);
       break;
     }

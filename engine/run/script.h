@@ -8,7 +8,21 @@ namespace eng {
 
 // One line of an input script (see docs/formats.md).
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Down, Move, Up, Tap, Dump, Screenshot, Background, Foreground, Back, Hook, Quit } kind;
+  enum class Kind {
+    Wait,
+    Frames,
+    Down,
+    Move,
+    Up,
+    Tap,
+    Dump,
+    Screenshot,
+    Background,
+    Foreground,
+    Back,
+    Hook,
+    Quit
+  } kind;
   int frames = 0;      // Wait (seconds × 60, rounded) and Frames
   float x = 0, y = 0;  // Down, Move, Up, Tap
   int id = 0;          // touch id

@@ -40,15 +40,9 @@ bool ScriptRunner::beforeFrame() {
         if (c.frames <= 0) continue;
         framesLeft_ = c.frames - 1;
         return true;
-      case ScriptCommand::Kind::Down:
-        director_.touches().queue(TouchPhase::Began, c.id, {c.x, c.y});
-        break;
-      case ScriptCommand::Kind::Move:
-        director_.touches().queue(TouchPhase::Moved, c.id, {c.x, c.y});
-        break;
-      case ScriptCommand::Kind::Up:
-        director_.touches().queue(TouchPhase::Ended, c.id, {c.x, c.y});
-        break;
+      case ScriptCommand::Kind::Down: director_.touches().queue(TouchPhase::Began, c.id, {c.x, c.y}); break;
+      case ScriptCommand::Kind::Move: director_.touches().queue(TouchPhase::Moved, c.id, {c.x, c.y}); break;
+      case ScriptCommand::Kind::Up: director_.touches().queue(TouchPhase::Ended, c.id, {c.x, c.y}); break;
       case ScriptCommand::Kind::Tap:
         director_.touches().queue(TouchPhase::Began, c.id, {c.x, c.y});
         tapId_ = c.id;
@@ -67,21 +61,11 @@ bool ScriptRunner::beforeFrame() {
         }
         break;
       }
-      case ScriptCommand::Kind::Background:
-        director_.stopAnimation();
-        break;
-      case ScriptCommand::Kind::Foreground:
-        director_.startAnimation();
-        break;
-      case ScriptCommand::Kind::Back:
-        director_.keyPressed(Key::Back);
-        break;
-      case ScriptCommand::Kind::Hook:
-        director_.scriptHook(c.text, c.value);
-        break;
-      case ScriptCommand::Kind::Quit:
-        next_ = commands_.size();
-        return false;
+      case ScriptCommand::Kind::Background: director_.stopAnimation(); break;
+      case ScriptCommand::Kind::Foreground: director_.startAnimation(); break;
+      case ScriptCommand::Kind::Back: director_.keyPressed(Key::Back); break;
+      case ScriptCommand::Kind::Hook: director_.scriptHook(c.text, c.value); break;
+      case ScriptCommand::Kind::Quit: next_ = commands_.size(); return false;
     }
   }
   return false;

@@ -46,8 +46,10 @@ nlohmann::json dumpState(Director& director, const std::string& label) {
   out["sound"] = director.sound().state(true);
   SearchPaths& paths = director.searchPaths();
   const AssetFaults& faults = paths.faults();
-  out["assets"] = {{"failedLookups", paths.failedLookups()}, {"failedNames", paths.failedNames()},
-                   {"faultCount", faults.count()}, {"faults", faults.messages()}};
+  out["assets"] = {{"failedLookups", paths.failedLookups()},
+                   {"failedNames", paths.failedNames()},
+                   {"faultCount", faults.count()},
+                   {"faults", faults.messages()}};
   return out;
 }
 

@@ -74,8 +74,7 @@ public:
   bool handle(const SDL_Event& e) {
     if (options_.feed && isPlayerInput(e)) options_.feed->playerInput();
     switch (e.type) {
-      case SDL_QUIT:
-        return false;
+      case SDL_QUIT: return false;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches also arrive as mouse events; the finger events already carry them.
@@ -91,9 +90,7 @@ public:
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
-      case SDL_FINGERUP:
-        finger(e.tfinger, e.type);
-        break;
+      case SDL_FINGERUP: finger(e.tfinger, e.type); break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) director_.keyPressed(Key::Back);
@@ -104,14 +101,9 @@ public:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) enterBackground();
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) enterForeground();
         break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        enterBackground();
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        enterForeground();
-        break;
-      default:
-        break;
+      case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+      case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+      default: break;
     }
     return true;
   }
@@ -155,14 +147,10 @@ private:
   // A press of the player's own: a click, a finger landing, a key (the mouse's fingers are its clicks).
   static bool isPlayerInput(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_MOUSEBUTTONDOWN:
-        return e.button.which != SDL_TOUCH_MOUSEID;
-      case SDL_FINGERDOWN:
-        return e.tfinger.touchId != SDL_MOUSE_TOUCHID;
-      case SDL_KEYDOWN:
-        return e.key.repeat == 0;
-      default:
-        return false;
+      case SDL_MOUSEBUTTONDOWN: return e.button.which != SDL_TOUCH_MOUSEID;
+      case SDL_FINGERDOWN: return e.tfinger.touchId != SDL_MOUSE_TOUCHID;
+      case SDL_KEYDOWN: return e.key.repeat == 0;
+      default: return false;
     }
   }
 
@@ -328,8 +316,8 @@ float fittedScale(float scale) {
   const float fitted = std::floor(fits * 100) / 100;  // a scale the player could type
   char line[160];
   // The default scale can be too large as well as a typed one.
-  SDL_snprintf(line, sizeof line, "a window at scale %g would be %s than the screen; opening it at %g instead",
-               scale, byHeight <= byWidth ? "taller" : "wider", fitted);
+  SDL_snprintf(line, sizeof line, "a window at scale %g would be %s than the screen; opening it at %g instead", scale,
+               byHeight <= byWidth ? "taller" : "wider", fitted);
   logLine(line);
   return fitted;
 #else
@@ -348,10 +336,9 @@ std::unique_ptr<WindowSession> openWindow(Director& director, const WindowOption
       fittedScale(std::isfinite(options.scale) && options.scale > 0.05f ? options.scale : WindowOptions{}.scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  session->window.reset(SDL_CreateWindow(
-      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      static_cast<int>(std::lround(Director::kDesignWidth * scale)),
-      static_cast<int>(std::lround(Director::kDesignHeight * scale)), flags));
+  session->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         static_cast<int>(std::lround(Director::kDesignWidth * scale)),
+                                         static_cast<int>(std::lround(Director::kDesignHeight * scale)), flags));
   if (!session->window) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
@@ -360,7 +347,9 @@ std::unique_ptr<WindowSession> openWindow(Director& director, const WindowOption
   if (!session->renderer) return nullptr;
 
   SDL_Window* w = session->window.get();
-  director.platform().setFullscreen = [w](bool on) { SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); };
+  director.platform().setFullscreen = [w](bool on) {
+    SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  };
   director.platform().isFullscreen = [w] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
   director.setRenderer(session->renderer.get());
   session->loop = std::make_unique<WindowLoop>(director, options, *session->renderer);

@@ -13,12 +13,12 @@ class FrameFeed;
 enum class RendererChoice { Best, Software, OpenGL };
 
 struct WindowOptions {
-  std::string title;            // the window's title
-  float scale = 0.75f;          // window size = design size × scale
+  std::string title;    // the window's title
+  float scale = 0.75f;  // window size = design size × scale
   bool fullscreen = false;
   RendererChoice renderer = RendererChoice::Best;
-  long frames = 0;              // stop after this many frames (0: until the window closes or the feed ends)
-  FrameFeed* feed = nullptr;    // optional: fed before every frame, as headless, and told of real input
+  long frames = 0;            // stop after this many frames (0: until the window closes or the feed ends)
+  FrameFeed* feed = nullptr;  // optional: fed before every frame, as headless, and told of real input
   std::function<void()> onBackground, onForeground;
   // In a browser the loop can't block: runWindowLoop hands it to the browser and never returns, and the
   // status (or the exception that stopped the loop) comes here once the loop stops.

@@ -2,19 +2,19 @@
 // Odd things to leave where a program expects a file, and a description of a folder to check afterwards.
 #include <nlohmann/json.hpp>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <linux/capability.h>
-#include <map>
-#include <string>
-#include <string_view>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace odd_files {
 

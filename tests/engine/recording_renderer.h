@@ -16,7 +16,8 @@ public:
   };
   std::vector<Call> calls;
   void beginFrame() override { calls.clear(); }
-  void drawTexture(eng::Texture& t, const eng::Rect& src, const eng::Affine& world, float opacity, bool opaque) override {
+  void drawTexture(eng::Texture& t, const eng::Rect& src, const eng::Affine& world, float opacity,
+                   bool opaque) override {
     calls.push_back({&t, src, world.apply({0, 0}), opacity, opaque});
   }
   void endFrame() override {}

@@ -38,7 +38,9 @@ inline void writePng(const std::string& file, int w, int h, const std::vector<Bl
   SDL_FreeSurface(s);
 }
 
-inline void writeSolidPng(const std::string& file, int w, int h, Rgb color) { writePng(file, w, h, {{0, 0, w, h, color}}); }
+inline void writeSolidPng(const std::string& file, int w, int h, Rgb color) {
+  writePng(file, w, h, {{0, 0, w, h, color}});
+}
 
 // A picture file read back as 32-bit pixels (nullptr when it can't be read); the caller frees it.
 inline SDL_Surface* loadPicture(const std::string& file) {

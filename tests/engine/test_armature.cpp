@@ -130,8 +130,10 @@ TEST_F(ArmatureTest, AMovementOfNFramesCompletesOnTheNthFrameAfterTheFrameItIsPl
         };
         std::vector<std::pair<MovementEvent, long>> events;
         measured->setMovementEventCallback(nullptr, [&](Armature*, MovementEvent e, const std::string& name) {
-          if (name == movement) events.push_back({e, director().frame()});
-          else if (e == MovementEvent::Complete) play();
+          if (name == movement)
+            events.push_back({e, director().frame()});
+          else if (e == MovementEvent::Complete)
+            play();
         });
         trigger->setMovementEventCallback(nullptr, [&](Armature*, MovementEvent e, const std::string&) {
           if (e == MovementEvent::Complete) play();

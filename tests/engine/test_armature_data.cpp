@@ -136,8 +136,9 @@ TEST(ArmatureDataTest, MalformedFileNamesTheFileAndThePlace) {
        "/movements/1/name: duplicate movement name"},
       {armature(tex, bones, R"([{"name":"m","frames":1,"tracks":[{"bone":"c","keys":[{"frame":0}]}]}])"),
        "/movements/0/tracks/0/bone: unknown bone 'c'"},
-      {armature(tex, bones,
-                R"([{"name":"m","frames":1,"tracks":[{"bone":"b","keys":[{"frame":0}]},{"bone":"b","keys":[{"frame":0}]}]}])"),
+      {armature(
+           tex, bones,
+           R"([{"name":"m","frames":1,"tracks":[{"bone":"b","keys":[{"frame":0}]},{"bone":"b","keys":[{"frame":0}]}]}])"),
        "/movements/0/tracks/1/bone: a second track for bone 'b'"},
       {armature(tex, bones, move("[]")), "/movements/0/tracks/0/keys: expected at least one key"},
       {armature(tex, bones, move(R"([{"x":1}])")), "/movements/0/tracks/0/keys/0: missing field 'frame'"},
@@ -179,15 +180,15 @@ TEST(ArmatureDataTest, SampleInterpolatesWithTheEarlierKeysEase) {
     k.picture = picture;
     return k;
   };
-  track.keys = {key(10, 0, Ease::Linear, 0), key(20, 10, Ease::In, 1), key(30, 20, Ease::Out, 0),
+  track.keys = {key(10, 0, Ease::Linear, 0), key(20, 10, Ease::In, 1),   key(30, 20, Ease::Out, 0),
                 key(40, 30, Ease::InOut, 1), key(50, 40, Ease::Step, 0), key(60, 50, Ease::Linear, 1)};
   struct Case {
     float frame, x;
     int picture;
   } cases[] = {
-      {-3, 0, 0},     {10, 0, 0},   {15, 5, 0},    {19.5f, 9.5f, 0}, {20, 10, 1},   {25, 12.5f, 1}, {30, 20, 0},
-      {35, 27.5f, 0}, {40, 30, 1},  {42.5f, 31.25f, 1}, {47.5f, 38.75f, 1}, {45, 35, 1}, {50, 40, 0},
-      {59.9f, 40, 0}, {60, 50, 1},  {1000, 50, 1},
+      {-3, 0, 0},  {10, 0, 0},     {15, 5, 0},  {19.5f, 9.5f, 0},   {20, 10, 1},        {25, 12.5f, 1},
+      {30, 20, 0}, {35, 27.5f, 0}, {40, 30, 1}, {42.5f, 31.25f, 1}, {47.5f, 38.75f, 1}, {45, 35, 1},
+      {50, 40, 0}, {59.9f, 40, 0}, {60, 50, 1}, {1000, 50, 1},
   };
   for (const Case& c : cases) {
     Keyframe k = eng::sampleTrack(track, c.frame);

@@ -29,9 +29,26 @@ std::string shortestByStandIn(T v) {
 }
 
 TEST(FloatChars, ShortestTextIsTheLibrarysForFloatsAndDoubles) {
-  const float floats[] = {0.f, -0.f, 1.f, 10.5f, 400.f, 1136.f, 0.1f, 1e10f, 1e-10f, 123456789.f, 1.5e-7f,
-                          3.4028235e38f, 1.17549435e-38f, 1.4e-45f, 100000.f, 1e7f, 0.0001f, -639.999f,
-                          std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  const float floats[] = {0.f,
+                          -0.f,
+                          1.f,
+                          10.5f,
+                          400.f,
+                          1136.f,
+                          0.1f,
+                          1e10f,
+                          1e-10f,
+                          123456789.f,
+                          1.5e-7f,
+                          3.4028235e38f,
+                          1.17549435e-38f,
+                          1.4e-45f,
+                          100000.f,
+                          1e7f,
+                          0.0001f,
+                          -639.999f,
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
   for (float v : floats) EXPECT_EQ(shortestByStandIn(v), shortestByLibrary(v)) << v;
   const double doubles[] = {0.1, 1.0 / 3, 1e21, 1e22, 123456.789, 5e-324, 1.7976931348623157e308, 2.5, -1e-5};
   for (double v : doubles) EXPECT_EQ(shortestByStandIn(v), shortestByLibrary(v)) << v;
@@ -63,8 +80,9 @@ void expectSameParse(const std::string& text) {
 }
 
 TEST(FloatChars, ParsesWhatTheLibraryParsesAndStopsWhereItStops) {
-  const char* texts[] = {"1.5", "-2", "400", "1e3", "1E-3", ".5", "5.", "inf", "-inf", "nan", "1e400", "1e-400",
-                         "+1", " 1", "0x10", "-", "", "abc", "1.5x", "3.4028236e38", "7e-46", "1.2.3", "--1"};
+  const char* texts[] = {"1.5",  "-2",  "400",   "1e3",          "1E-3",  ".5",    "5.",   "inf",
+                         "-inf", "nan", "1e400", "1e-400",       "+1",    " 1",    "0x10", "-",
+                         "",     "abc", "1.5x",  "3.4028236e38", "7e-46", "1.2.3", "--1"};
   for (const char* text : texts) {
     expectSameParse<double>(text);
     expectSameParse<float>(text);

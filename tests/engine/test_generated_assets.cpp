@@ -34,9 +34,8 @@ TEST_F(GeneratedAssetsTest, SampleArmatureRoundTripsAndPlays) {
   auto a = eng::Armature::create("sample");
   scene->addChild(a);
   std::vector<eng::MovementEvent> events;
-  a->setMovementEventCallback(nullptr, [&](eng::Armature*, eng::MovementEvent e, const std::string&) {
-    events.push_back(e);
-  });
+  a->setMovementEventCallback(nullptr,
+                              [&](eng::Armature*, eng::MovementEvent e, const std::string&) { events.push_back(e); });
   a->play("jump");
   EXPECT_FALSE(a->boundingBox().empty());
   frames(data.movement("jump")->frames);

@@ -69,10 +69,9 @@ TEST_F(InputRecorderTest, TouchesQueuedTogetherStayTogetherBetweenTheFrameSteps)
     float x, y;
   };
   const Line expected[] = {
-      {K::Down, 0, 0, 400, 500}, {K::Down, 0, 3, 10.5f, 20}, {K::Frames, 3, 0, 0, 0},  {K::Move, 0, 3, 12, 22},
-      {K::Background, 0, 0, 0, 0}, {K::Frames, 2, 0, 0, 0}, {K::Back, 0, 0, 0, 0}, {K::Foreground, 0, 0, 0, 0},
-      {K::Up, 0, 0, 400, 500},
-      {K::Up, 0, 3, 12, 22},      {K::Frames, 1, 0, 0, 0},
+      {K::Down, 0, 0, 400, 500},   {K::Down, 0, 3, 10.5f, 20}, {K::Frames, 3, 0, 0, 0}, {K::Move, 0, 3, 12, 22},
+      {K::Background, 0, 0, 0, 0}, {K::Frames, 2, 0, 0, 0},    {K::Back, 0, 0, 0, 0},   {K::Foreground, 0, 0, 0, 0},
+      {K::Up, 0, 0, 400, 500},     {K::Up, 0, 3, 12, 22},      {K::Frames, 1, 0, 0, 0},
   };
   std::vector<ScriptCommand> got = readBack();
   ASSERT_EQ(got.size(), std::size(expected)) << text_;
@@ -87,8 +86,9 @@ TEST_F(InputRecorderTest, TouchesQueuedTogetherStayTogetherBetweenTheFrameSteps)
 
 TEST_F(InputRecorderTest, EveryCoordinateReadsBackAsTheSameFloat) {
   // A mouse in a scaled window lands anywhere: thirds, tiny and huge values, the last float below 640.
-  const float values[] = {0.1f, 1.0f / 3, 123.456787f, std::nextafter(640.0f, 0.0f), -0.0f, -17.25f,
-                          1e-30f, 3.4e38f, 16777217.0f, 2.5e-7f, 1136.0f * 0.7f};
+  const float values[] = {0.1f,        1.0f / 3, 123.456787f,   std::nextafter(640.0f, 0.0f),
+                          -0.0f,       -17.25f,  1e-30f,        3.4e38f,
+                          16777217.0f, 2.5e-7f,  1136.0f * 0.7f};
   for (float v : values) director().touches().queue(TouchPhase::Moved, 1, {v, -v});
   std::vector<ScriptCommand> got = readBack();
   ASSERT_EQ(got.size(), std::size(values));

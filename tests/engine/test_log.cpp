@@ -15,9 +15,11 @@ TEST(Printable, EscapesControlsAndBrokenUtf8AndKeepsTheRest) {
       {"two\nlines\r\t", "two\\x0alines\\x0d\\x09"},
       {std::string("nul\0byte", 8), "nul\\x00byte"},
       {"del\x7f", "del\\x7f"},
-      {"c1 \xc2\x9b" "2J", "c1 \\xc2\\x9b2J"},            // the one-byte CSI of the C1 set, as UTF-8
-      {"lone \xc3", "lone \\xc3"},                         // cut short
-      {"over \xc0\xaf", "over \\xc0\\xaf"},                // overlong
+      {"c1 \xc2\x9b"
+       "2J",
+       "c1 \\xc2\\x9b2J"},                   // the one-byte CSI of the C1 set, as UTF-8
+      {"lone \xc3", "lone \\xc3"},           // cut short
+      {"over \xc0\xaf", "over \\xc0\\xaf"},  // overlong
       {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
       {"latin1 \xe9t\xe9", "latin1 \\xe9t\\xe9"},
   };

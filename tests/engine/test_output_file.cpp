@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <filesystem>
-#include <functional>
-#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -57,28 +57,54 @@ TEST(OutputFile, OnlyANewNameOrARegularFileIsWrittenAndNothingElseIsTouched) {
   const Case cases[] = {
       {"a new name", [](const TempFolder&) { return true; }, "out.txt", "", {{"out.txt", written}}, newFileMode()},
       {"a regular file replaced, its mode kept",
-       [](const TempFolder& dir) { return ::chmod(dir.write("out.txt", "old bytes").c_str(), 0600) == 0; }, "out.txt",
-       "", {{"out.txt", written}}, 0600},
-      {"a crash's leftover replaced", [](const TempFolder& dir) { return !dir.write("out.txt.tmp", "half").empty(); },
-       "out.txt", "", {{"out.txt", written}}, newFileMode()},
-      {"a symlink at the temporary name", linkAt("out.txt.tmp", "notes.txt"), "out.txt",
-       "DIR/out.txt.tmp is in the way (a symlink)", {{"notes.txt", kept}, {"out.txt.tmp", "link to notes.txt"}}},
+       [](const TempFolder& dir) { return ::chmod(dir.write("out.txt", "old bytes").c_str(), 0600) == 0; },
+       "out.txt",
+       "",
+       {{"out.txt", written}},
+       0600},
+      {"a crash's leftover replaced",
+       [](const TempFolder& dir) { return !dir.write("out.txt.tmp", "half").empty(); },
+       "out.txt",
+       "",
+       {{"out.txt", written}},
+       newFileMode()},
+      {"a symlink at the temporary name",
+       linkAt("out.txt.tmp", "notes.txt"),
+       "out.txt",
+       "DIR/out.txt.tmp is in the way (a symlink)",
+       {{"notes.txt", kept}, {"out.txt.tmp", "link to notes.txt"}}},
       {"a second name of another file at the temporary name",
        [notes](const TempFolder& dir) {
          return notes(dir) && ::link(dir.file("notes.txt").c_str(), dir.file("out.txt.tmp").c_str()) == 0;
        },
-       "out.txt", "DIR/out.txt.tmp is in the way (a file this program did not make)",
+       "out.txt",
+       "DIR/out.txt.tmp is in the way (a file this program did not make)",
        {{"notes.txt", kept}, {"out.txt.tmp", kept}}},
-      {"a symlink at the name", linkAt("out.txt", "notes.txt"), "out.txt", "it is a symlink, not a regular file",
+      {"a symlink at the name",
+       linkAt("out.txt", "notes.txt"),
+       "out.txt",
+       "it is a symlink, not a regular file",
        {{"notes.txt", kept}, {"out.txt", "link to notes.txt"}}},
-      {"a symlink to nothing at the name", linkAt("out.txt", "missing.txt"), "out.txt",
-       "it is a symlink, not a regular file", {{"notes.txt", kept}, {"out.txt", "link to missing.txt"}}},
-      {"a folder at the name", [](const TempFolder& dir) { return fs::create_directory(dir.file("out.txt")); },
-       "out.txt", "it is a folder, not a regular file", {{"out.txt", "folder"}}},
-      {"a FIFO at the name", [](const TempFolder& dir) { return odd_files::makeFifo(dir.file("out.txt")); },
-       "out.txt", "it is a FIFO, not a regular file", {{"out.txt", "FIFO"}}},
-      {"a device at the name", [](const TempFolder&) { return true; }, "/dev/null",
-       "it is a device, not a regular file", {}},
+      {"a symlink to nothing at the name",
+       linkAt("out.txt", "missing.txt"),
+       "out.txt",
+       "it is a symlink, not a regular file",
+       {{"notes.txt", kept}, {"out.txt", "link to missing.txt"}}},
+      {"a folder at the name",
+       [](const TempFolder& dir) { return fs::create_directory(dir.file("out.txt")); },
+       "out.txt",
+       "it is a folder, not a regular file",
+       {{"out.txt", "folder"}}},
+      {"a FIFO at the name",
+       [](const TempFolder& dir) { return odd_files::makeFifo(dir.file("out.txt")); },
+       "out.txt",
+       "it is a FIFO, not a regular file",
+       {{"out.txt", "FIFO"}}},
+      {"a device at the name",
+       [](const TempFolder&) { return true; },
+       "/dev/null",
+       "it is a device, not a regular file",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

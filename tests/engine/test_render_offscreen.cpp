@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/render/pixman_renderer.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "allocation_counter.h"
 #include "engine_fixture.h"
 #include "render_pixels.h"
 
@@ -25,8 +25,8 @@ class RenderTest : public EngineTest {
 public:
   // A 20 × 20 square of one colour with its lower-left corner at (x, y) of its parent.
   Ref<Sprite> square(Rgb color, float x = 40, float y = 40) {
-    std::string name = "square_" + std::to_string(color.r) + "_" + std::to_string(color.g) + "_" +
-                       std::to_string(color.b) + ".png";
+    std::string name =
+        "square_" + std::to_string(color.r) + "_" + std::to_string(color.g) + "_" + std::to_string(color.b) + ".png";
     writeSolidPng((root() / name).string(), 20, 20, color);
     Ref<Sprite> s = Sprite::create(name);
     s->setAnchorPoint({0, 0});
@@ -76,61 +76,59 @@ TEST_P(DrawingOrder, ShowsTheFrontmostPicture) {
   EXPECT_EQ(designPixel(draw(), 50, 50), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pixels, DrawingOrder,
-    ::testing::Values(
-        OrderCase{"EqualZLaterArrivalOnTop",
-                  [](RenderTest& t, Node& s) {
-                    s.addChild(t.square(kRed));
-                    s.addChild(t.square(kGreen));
-                  },
-                  kGreen},
-        OrderCase{"HigherZOnTopWhateverTheArrival",
-                  [](RenderTest& t, Node& s) {
-                    s.addChild(t.square(kGreen), 2);
-                    s.addChild(t.square(kRed), 1);
-                  },
-                  kGreen},
-        OrderCase{"NegativeZChildUnderItsParent",
-                  [](RenderTest& t, Node& s) {
-                    auto parent = t.square(kRed);
-                    parent->addChild(t.square(kGreen, 0, 0), -1);
-                    s.addChild(parent);
-                  },
-                  kRed},
-        OrderCase{"ZeroZChildOverItsParent",
-                  [](RenderTest& t, Node& s) {
-                    auto parent = t.square(kRed);
-                    parent->addChild(t.square(kGreen, 0, 0), 0);
-                    s.addChild(parent);
-                  },
-                  kGreen},
-        OrderCase{"ChildZIsLocalToItsParent",
-                  [](RenderTest& t, Node& s) {
-                    auto low = t.square(kRed);
-                    low->addChild(t.square(kGreen, 0, 0), 100);
-                    s.addChild(low, 1);
-                    s.addChild(t.square(kBlue), 2);
-                  },
-                  kBlue},
-        OrderCase{"HiddenNodeNotDrawn",
-                  [](RenderTest& t, Node& s) {
-                    s.addChild(t.square(kRed));
-                    auto hidden = t.square(kGreen);
-                    hidden->setVisible(false);
-                    s.addChild(hidden);
-                  },
-                  kRed},
-        OrderCase{"HiddenParentHidesItsChildren",
-                  [](RenderTest& t, Node& s) {
-                    s.addChild(t.square(kRed));
-                    auto hidden = t.square(kBlue);
-                    hidden->addChild(t.square(kGreen, 0, 0));
-                    hidden->setVisible(false);
-                    s.addChild(hidden);
-                  },
-                  kRed}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pixels, DrawingOrder,
+                         ::testing::Values(OrderCase{"EqualZLaterArrivalOnTop",
+                                                     [](RenderTest& t, Node& s) {
+                                                       s.addChild(t.square(kRed));
+                                                       s.addChild(t.square(kGreen));
+                                                     },
+                                                     kGreen},
+                                           OrderCase{"HigherZOnTopWhateverTheArrival",
+                                                     [](RenderTest& t, Node& s) {
+                                                       s.addChild(t.square(kGreen), 2);
+                                                       s.addChild(t.square(kRed), 1);
+                                                     },
+                                                     kGreen},
+                                           OrderCase{"NegativeZChildUnderItsParent",
+                                                     [](RenderTest& t, Node& s) {
+                                                       auto parent = t.square(kRed);
+                                                       parent->addChild(t.square(kGreen, 0, 0), -1);
+                                                       s.addChild(parent);
+                                                     },
+                                                     kRed},
+                                           OrderCase{"ZeroZChildOverItsParent",
+                                                     [](RenderTest& t, Node& s) {
+                                                       auto parent = t.square(kRed);
+                                                       parent->addChild(t.square(kGreen, 0, 0), 0);
+                                                       s.addChild(parent);
+                                                     },
+                                                     kGreen},
+                                           OrderCase{"ChildZIsLocalToItsParent",
+                                                     [](RenderTest& t, Node& s) {
+                                                       auto low = t.square(kRed);
+                                                       low->addChild(t.square(kGreen, 0, 0), 100);
+                                                       s.addChild(low, 1);
+                                                       s.addChild(t.square(kBlue), 2);
+                                                     },
+                                                     kBlue},
+                                           OrderCase{"HiddenNodeNotDrawn",
+                                                     [](RenderTest& t, Node& s) {
+                                                       s.addChild(t.square(kRed));
+                                                       auto hidden = t.square(kGreen);
+                                                       hidden->setVisible(false);
+                                                       s.addChild(hidden);
+                                                     },
+                                                     kRed},
+                                           OrderCase{"HiddenParentHidesItsChildren",
+                                                     [](RenderTest& t, Node& s) {
+                                                       s.addChild(t.square(kRed));
+                                                       auto hidden = t.square(kBlue);
+                                                       hidden->addChild(t.square(kGreen, 0, 0));
+                                                       hidden->setVisible(false);
+                                                       s.addChild(hidden);
+                                                     },
+                                                     kRed}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, DesignOriginIsTheBottomLeftCornerWithYUp) {
   scene_->addChild(square(kRed, 0, 0));
@@ -361,8 +359,8 @@ TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
   SDL_Surface* glass = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      static_cast<Uint32*>(glass->pixels)[y * 16 + x] =
-          SDL_MapRGBA(glass->format, static_cast<Uint8>(x * 16), 200, static_cast<Uint8>(y * 16), static_cast<Uint8>(x * 17));
+      static_cast<Uint32*>(glass->pixels)[y * 16 + x] = SDL_MapRGBA(
+          glass->format, static_cast<Uint8>(x * 16), 200, static_cast<Uint8>(y * 16), static_cast<Uint8>(x * 17));
   ASSERT_EQ(SDL_SaveBMP(glass, (root() / "glass.bmp").string().c_str()), 0);
   SDL_FreeSurface(glass);
   scene_->addChild(square(kRed));

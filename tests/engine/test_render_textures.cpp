@@ -54,13 +54,13 @@ TEST(TextureCache, AFileThatCannotBeHadGivesNothingAndOneMessageWithTheReason) {
       {dir.write("huge.png", png + bigEndian32(30000) + bigEndian32(30000) + std::string(200, 'x')),
        "30000 x 30000 pixels"},
       {dir.write("none.png", png + bigEndian32(0) + bigEndian32(5) + std::string(200, 'x')), "an empty picture"},
-      {dir.write("garbled.png", png + bigEndian32(4) + bigEndian32(4) + std::string(200, 'x')),
-       "does not decode: "},
+      {dir.write("garbled.png", png + bigEndian32(4) + bigEndian32(4) + std::string(200, 'x')), "does not decode: "},
       {dir.write("tall.bmp", bmp + littleEndian32(2) + littleEndian32(-9000) + std::string(100, '\0')),
        "2 x 9000 pixels, more than 8192"},
       // A sound header, then a text chunk that claims 1.7 GB: refused from its length, before libpng sets it aside.
-      {dir.write("claims.png", png + bigEndian32(5) + bigEndian32(3) + std::string("\x02\x03\0\0\0\x26\x58\x2d\x6b", 9) +
-                                   bigEndian32(0x695d0060) + "tEXt" + std::string(12, 'x')),
+      {dir.write("claims.png", png + bigEndian32(5) + bigEndian32(3) +
+                                   std::string("\x02\x03\0\0\0\x26\x58\x2d\x6b", 9) + bigEndian32(0x695d0060) + "tEXt" +
+                                   std::string(12, 'x')),
        "does not decode: a chunk runs past the end of the file"},
       {"", "No such file or directory"},
   };
@@ -188,7 +188,8 @@ TEST(TextureCache, PicturesPastTheBudgetAreRefusedAsLoadingAloneWould) {
   for (const Case& c : cases) {
     for (bool ahead : {false, true}) {
       for (bool keep : {true, false}) {
-        SCOPED_TRACE(std::string(c.name) + (ahead ? ", decoded ahead backwards" : "") + (keep ? "" : ", pixels let go"));
+        SCOPED_TRACE(std::string(c.name) + (ahead ? ", decoded ahead backwards" : "") +
+                     (keep ? "" : ", pixels let go"));
         TempFolder dir;
         std::vector<std::string> files;
         for (const auto& [w, h] : c.sizes) {

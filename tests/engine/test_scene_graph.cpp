@@ -132,7 +132,7 @@ TEST_F(SceneGraphTest, ARectangleReachingOutsideItsPictureIsRefusedAndTheSpriteK
     eng::Rect rect;
     bool drawn;
   } cases[] = {
-      {{0, 0, 8, 1}, true},  {{6, 0, 2, 1}, true},    {{7, 0, 2, 1}, false},
+      {{0, 0, 8, 1}, true},  {{6, 0, 2, 1}, true},   {{7, 0, 2, 1}, false},
       {{0, 0, 8, 2}, false}, {{-1, 0, 2, 1}, false}, {{0, 0, 1e30f, 1}, false},
   };
   for (const Case& c : cases) {

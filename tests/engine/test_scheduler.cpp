@@ -31,10 +31,12 @@ TEST_F(SchedulerTest, OneShotFiresOnceAfterItsDelayInFrames) {
 TEST_F(SchedulerTest, RepeatingTimerFiresEveryIntervalUntilCancelled) {
   auto scene = runScene();
   int count = 0;
-  int id = scene->schedule([&](float dt) {
-    EXPECT_FLOAT_EQ(dt, 0.3f);
-    ++count;
-  }, 0.3f);
+  int id = scene->schedule(
+      [&](float dt) {
+        EXPECT_FLOAT_EQ(dt, 0.3f);
+        ++count;
+      },
+      0.3f);
   frames(18 * 5);
   EXPECT_EQ(count, 5);
   scene->unschedule(id);
@@ -55,11 +57,13 @@ TEST_F(SchedulerTest, TimerCanScheduleAnotherAndCancelItself) {
   auto scene = runScene();
   std::vector<long> fired;
   int self = 0;
-  self = scene->schedule([&](float) {
-    fired.push_back(director().frame());
-    scene->unschedule(self);
-    scene->scheduleOnce([&](float) { fired.push_back(director().frame()); }, 0.1f);
-  }, 0.1f);
+  self = scene->schedule(
+      [&](float) {
+        fired.push_back(director().frame());
+        scene->unschedule(self);
+        scene->scheduleOnce([&](float) { fired.push_back(director().frame()); }, 0.1f);
+      },
+      0.1f);
   frames(60);
   ASSERT_EQ(fired.size(), 2u);
   EXPECT_EQ(fired[1] - fired[0], 6);
@@ -83,10 +87,12 @@ TEST_F(SchedulerTest, SceneReplacementCancelsPendingTimers) {
 TEST_F(SchedulerTest, ReplacementTakesEffectAtTheEndOfTheFrame) {
   auto first = runScene("first");
   std::string seenAfterCall;
-  first->scheduleOnce([&](float) {
-    director().replaceScene(eng::Scene::create("second"));
-    seenAfterCall = director().runningScene()->name();
-  }, 0.5f);
+  first->scheduleOnce(
+      [&](float) {
+        director().replaceScene(eng::Scene::create("second"));
+        seenAfterCall = director().runningScene()->name();
+      },
+      0.5f);
   frames(30);
   EXPECT_EQ(seenAfterCall, "first");
   EXPECT_EQ(director().runningScene()->name(), "second");

@@ -33,9 +33,9 @@ TEST(ScriptTest, ReadsEveryCommand) {
   std::vector<Kind> kinds;
   std::vector<int> lines;
   for (const ScriptCommand& cmd : c) kinds.push_back(cmd.kind), lines.push_back(cmd.line);
-  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Frames, Kind::Down, Kind::Move, Kind::Up, Kind::Tap,
-                                      Kind::Dump, Kind::Dump, Kind::Screenshot, Kind::Background, Kind::Foreground,
-                                      Kind::Back, Kind::Hook, Kind::Hook, Kind::Quit}));
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Frames, Kind::Down, Kind::Move, Kind::Up, Kind::Tap, Kind::Dump,
+                                      Kind::Dump, Kind::Screenshot, Kind::Background, Kind::Foreground, Kind::Back,
+                                      Kind::Hook, Kind::Hook, Kind::Quit}));
   EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
   EXPECT_EQ(c[0].frames, 90);
   EXPECT_EQ(c[1].frames, 12);

@@ -13,8 +13,8 @@ using eng::SearchPaths;
 class SearchPathsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const char* name : {"root/level/a.png", "root/level/gamebg/a.png", "root/level/gamebg/c.png", "root/b.png",
-                             "outside.png"})
+    for (const char* name :
+         {"root/level/a.png", "root/level/gamebg/a.png", "root/level/gamebg/c.png", "root/b.png", "outside.png"})
       tmp.write(name, "x");
     paths.setAssetRoot(tmp.file("root"));
     paths.setSearchPaths({"level", "level/gamebg"});

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <functional>
 #include <random>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -65,8 +65,9 @@ TEST(SettingsStoreTest, ReadsEachFormAsTheOther) {
   struct Case {
     const char* stored;
     int expected;  // with default 9
-  } cases[] = {{"42", 42}, {"-3", -3}, {"0", 0}, {"2147483647", 2147483647}, {"2147483648", 9}, {"", 9},
-               {"4x", 9},  {" 4", 9}, {"4 ", 9},  {"+4", 9},                 {"1.5", 9},        {"1", 1}};
+  } cases[] = {{"42", 42},        {"-3", -3}, {"0", 0},   {"2147483647", 2147483647},
+               {"2147483648", 9}, {"", 9},    {"4x", 9},  {" 4", 9},
+               {"4 ", 9},         {"+4", 9},  {"1.5", 9}, {"1", 1}};
   for (const Case& c : cases) {
     s.setString("k", c.stored);
     EXPECT_EQ(s.getInt("k", 9), c.expected) << "'" << c.stored << "'";
@@ -325,34 +326,72 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          t.write("settings.json/inside", "x");
          return true;
        },
-       "is a folder", json::object(), {}, false, {},
+       "is a folder",
+       json::object(),
+       {},
+       false,
+       {},
        {{"settings.json", "folder"}, {"settings.json/inside", fileHolding("x")}}},
-      {"FIFO", [](const TempFolder& t) { return odd_files::makeFifo(t.file("settings.json")); }, "is a FIFO",
-       json::object(), {}, false, {}, {{"settings.json", "FIFO"}}},
-      {"device", [](const TempFolder& t) { return odd_files::makeDevice(t.file("settings.json")); }, "is a device",
-       json::object(), {}, false, {}, {{"settings.json", "device"}}},
-      {"socket", [](const TempFolder& t) { return odd_files::makeSocket(t.file("settings.json")); }, "is a socket",
-       json::object(), {}, false, {}, {{"settings.json", "socket"}}},
+      {"FIFO",
+       [](const TempFolder& t) { return odd_files::makeFifo(t.file("settings.json")); },
+       "is a FIFO",
+       json::object(),
+       {},
+       false,
+       {},
+       {{"settings.json", "FIFO"}}},
+      {"device",
+       [](const TempFolder& t) { return odd_files::makeDevice(t.file("settings.json")); },
+       "is a device",
+       json::object(),
+       {},
+       false,
+       {},
+       {{"settings.json", "device"}}},
+      {"socket",
+       [](const TempFolder& t) { return odd_files::makeSocket(t.file("settings.json")); },
+       "is a socket",
+       json::object(),
+       {},
+       false,
+       {},
+       {{"settings.json", "socket"}}},
       {"symlink to a folder",
        [&](const TempFolder& t) {
          link(t, "settings.json", "real");
          return std::filesystem::create_directory(t.file("real"));
        },
-       "links to a folder", json::object(), {}, false, {}, {{"settings.json", "link to real"}, {"real", "folder"}}},
+       "links to a folder",
+       json::object(),
+       {},
+       false,
+       {},
+       {{"settings.json", "link to real"}, {"real", "folder"}}},
       {"symlink loop",
        [&](const TempFolder& t) {
          link(t, "settings.json", "settings.json");
          return true;
        },
-       "symlink loop", json::object(), {}, false, {}, {{"settings.json", "link to settings.json"}}},
+       "symlink loop",
+       json::object(),
+       {},
+       false,
+       {},
+       {{"settings.json", "link to settings.json"}}},
       {"symlink to a file",
        [&](const TempFolder& t) {
          t.write("real/progress.json", kRecords);
          link(t, "settings.json", "real/progress.json");
          return true;
        },
-       nullptr, json::parse(kRecords), {}, true, {},
-       {{"settings.json", "link to real/progress.json"}, {"real", "folder"}, {"real/progress.json", kKept},
+       nullptr,
+       json::parse(kRecords),
+       {},
+       true,
+       {},
+       {{"settings.json", "link to real/progress.json"},
+        {"real", "folder"},
+        {"real/progress.json", kKept},
         {"real/progress.json.lock", kLock}}},
       {"chain of symlinks, each relative to its own folder",
        [&](const TempFolder& t) {
@@ -362,18 +401,28 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          link(t, "settings.json", "links/alias.json");
          return true;
        },
-       nullptr, json::parse(kRecords), {}, true, {},
-       {{"settings.json", "link to links/alias.json"}, {"links", "folder"},
-        {"links/alias.json", "link to ../real.json"}, {"real.json", kKept}, {"real.json.lock", kLock}}},
+       nullptr,
+       json::parse(kRecords),
+       {},
+       true,
+       {},
+       {{"settings.json", "link to links/alias.json"},
+        {"links", "folder"},
+        {"links/alias.json", "link to ../real.json"},
+        {"real.json", kKept},
+        {"real.json.lock", kLock}}},
       {"dangling symlink",
        [&](const TempFolder& t) {
          link(t, "settings.json", "saves/progress.json");
          return true;
        },
-       nullptr, json::object(),
+       nullptr,
+       json::object(),
        {"/saves/progress.json, which does not exist: it is left alone, and progress will not be saved in this run "
         "(move or remove it to start afresh)"},
-       false, {}, {{"settings.json", "link to saves/progress.json"}}},
+       false,
+       {},
+       {{"settings.json", "link to saves/progress.json"}}},
       {"symlink at the temporary name",
        [&](const TempFolder& t) {
          t.write("settings.json", kRecords);
@@ -381,7 +430,11 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          link(t, "settings.json.tmp", "victim.json");
          return true;
        },
-       nullptr, json::parse(kRecords), {"settings.json.tmp is in the way (a symlink)"}, false, removeTemporary,
+       nullptr,
+       json::parse(kRecords),
+       {"settings.json.tmp is in the way (a symlink)"},
+       false,
+       removeTemporary,
        {{"settings.json", kKept}, {"settings.json.lock", kLock}, {"victim.json", fileHolding("precious")}}},
       {"symlink at the lock's name",
        [&](const TempFolder& t) {
@@ -390,7 +443,10 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          link(t, "settings.json.lock", "victim.json");
          return true;
        },
-       nullptr, json::parse(kRecords), {"settings.json.lock is in the way (a symlink)"}, false,
+       nullptr,
+       json::parse(kRecords),
+       {"settings.json.lock is in the way (a symlink)"},
+       false,
        [](const TempFolder& t) { std::filesystem::remove(t.file("settings.json.lock")); },
        {{"settings.json", kKept}, {"settings.json.lock", kLock}, {"victim.json", fileHolding("precious")}}},
       {"FIFO at the lock's name",
@@ -398,7 +454,10 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          t.write("settings.json", kRecords);
          return odd_files::makeFifo(t.file("settings.json.lock"));
        },
-       nullptr, json::parse(kRecords), {"settings.json.lock is in the way (a FIFO)"}, false,
+       nullptr,
+       json::parse(kRecords),
+       {"settings.json.lock is in the way (a FIFO)"},
+       false,
        [](const TempFolder& t) { std::filesystem::remove(t.file("settings.json.lock")); },
        {{"settings.json", kKept}, {"settings.json.lock", kLock}}},
       {"dangling symlink at the temporary name",
@@ -406,7 +465,11 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          link(t, "settings.json.tmp", "nowhere.json");
          return true;
        },
-       nullptr, json::object(), {"settings.json.tmp is in the way (a symlink)"}, false, removeTemporary,
+       nullptr,
+       json::object(),
+       {"settings.json.tmp is in the way (a symlink)"},
+       false,
+       removeTemporary,
        {{"settings.json", kFresh}, {"settings.json.lock", kLock}}},
       {"temporary file left by a crash",
        [&](const TempFolder& t) {
@@ -414,51 +477,76 @@ TEST(SettingsStoreTest, OddPlacesAndFilesLeaveTheDiskAsExpected) {
          t.write("settings.json.tmp", "{\"to");
          return true;
        },
-       nullptr, json::parse(kRecords), {}, true, {}, {{"settings.json", kKept}, {"settings.json.lock", kLock}}},
+       nullptr,
+       json::parse(kRecords),
+       {},
+       true,
+       {},
+       {{"settings.json", kKept}, {"settings.json.lock", kLock}}},
       {"one odd value among good ones",
        [&](const TempFolder& t) {
          t.write("settings.json", kOddRecord);
          return true;
        },
-       nullptr, json::parse(kRecords), {"left out 'mission01complete'", "settings.json.corrupt-1 before saving"}, true,
+       nullptr,
+       json::parse(kRecords),
+       {"left out 'mission01complete'", "settings.json.corrupt-1 before saving"},
+       true,
        {},
-       {{"settings.json", kKept}, {"settings.json.corrupt-1", fileHolding(kOddRecord)},
-        {"settings.json.lock", kLock}}},
+       {{"settings.json", kKept}, {"settings.json.corrupt-1", fileHolding(kOddRecord)}, {"settings.json.lock", kLock}}},
       {"one odd value, an older copy aside",
        [&](const TempFolder& t) {
          t.write("settings.json.corrupt-1", "older");
          t.write("settings.json", kOddRecord);
          return true;
        },
-       nullptr, json::parse(kRecords), {"left out 'mission01complete'", "settings.json.corrupt-2 before saving"}, true,
+       nullptr,
+       json::parse(kRecords),
+       {"left out 'mission01complete'", "settings.json.corrupt-2 before saving"},
+       true,
        {},
-       {{"settings.json", kKept}, {"settings.json.corrupt-1", fileHolding("older")},
-        {"settings.json.corrupt-2", fileHolding(kOddRecord)}, {"settings.json.lock", kLock}}},
+       {{"settings.json", kKept},
+        {"settings.json.corrupt-1", fileHolding("older")},
+        {"settings.json.corrupt-2", fileHolding(kOddRecord)},
+        {"settings.json.lock", kLock}}},
       {"not JSON at all",
        [&](const TempFolder& t) {
          t.write("settings.json", "{\"BestScore01\": 12");
          return true;
        },
-       nullptr, json::object(), {"is no settings file (invalid JSON"}, false, {},
+       nullptr,
+       json::object(),
+       {"is no settings file (invalid JSON"},
+       false,
+       {},
        {{"settings.json", fileHolding("{\"BestScore01\": 12")}}},
       {"mode 000",
        [&](const TempFolder& t) {
          std::filesystem::permissions(t.write("settings.json", kRecords), std::filesystem::perms::none);
          return true;
        },
-       nullptr, json::object(), {"(Permission denied): it is left alone, and progress will not be saved in this run"},
-       false, {},
-       {{"settings.json", "file, mode 000"}}, "settings.json", true},
+       nullptr,
+       json::object(),
+       {"(Permission denied): it is left alone, and progress will not be saved in this run"},
+       false,
+       {},
+       {{"settings.json", "file, mode 000"}},
+       "settings.json",
+       true},
       {"read-only folder",
        [&](const TempFolder& t) {
          t.write("ro/settings.json", kRecords);
          std::filesystem::permissions(t.file("ro"), std::filesystem::perms(0555));
          return true;
        },
-       nullptr, json::parse(kRecords),
+       nullptr,
+       json::parse(kRecords),
        {"ro/settings.json.lock: Permission denied (later changes will try again)"},
-       false, [](const TempFolder& t) { std::filesystem::permissions(t.file("ro"), std::filesystem::perms(0755)); },
-       {{"ro", "folder"}, {"ro/settings.json", kKept}, {"ro/settings.json.lock", kLock}}, "ro/settings.json", true},
+       false,
+       [](const TempFolder& t) { std::filesystem::permissions(t.file("ro"), std::filesystem::perms(0755)); },
+       {{"ro", "folder"}, {"ro/settings.json", kKept}, {"ro/settings.json.lock", kLock}},
+       "ro/settings.json",
+       true},
   };
   alarm(60);  // a FIFO opened for reading would wait for a writer for ever
   eng::setLogName("sandbag");

@@ -63,8 +63,11 @@ TEST_F(SoundEngineTest, UnreadableFileLoadsAndPlaysNothingAndIsAFaultSaidOnce) {
   sound.setFaults(&faults);
   struct Case {
     std::string path, reason;  // no reason: nothing to say (an empty path is a lookup that failed)
-  } cases[] = {{missing, "No such file or directory"}, {junk, "does not decode: "}, {text, "does not decode: "},
-               {tmp.file("sound"), "is a folder"}, {"", ""}};
+  } cases[] = {{missing, "No such file or directory"},
+               {junk, "does not decode: "},
+               {text, "does not decode: "},
+               {tmp.file("sound"), "is a folder"},
+               {"", ""}};
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();
     sound.preloadEffect(c.path);
@@ -131,11 +134,11 @@ TEST_F(SoundEngineTest, MusicStateMachine) {
     MusicState state;
     bool hasPath;
   } steps[] = {
-      {Pause, MusicState::None, false},    {Resume, MusicState::None, false},  {Stop, MusicState::None, false},
-      {Preload, MusicState::None, true},   {Resume, MusicState::None, true},   {Play, MusicState::Playing, true},
-      {Resume, MusicState::Playing, true}, {Pause, MusicState::Paused, true},  {Pause, MusicState::Paused, true},
-      {Resume, MusicState::Playing, true}, {Stop, MusicState::Stopped, true},  {Pause, MusicState::Stopped, true},
-      {Resume, MusicState::Stopped, true}, {PlayOnce, MusicState::Playing, true}, {Stop, MusicState::Stopped, true},
+      {Pause, MusicState::None, false},    {Resume, MusicState::None, false},      {Stop, MusicState::None, false},
+      {Preload, MusicState::None, true},   {Resume, MusicState::None, true},       {Play, MusicState::Playing, true},
+      {Resume, MusicState::Playing, true}, {Pause, MusicState::Paused, true},      {Pause, MusicState::Paused, true},
+      {Resume, MusicState::Playing, true}, {Stop, MusicState::Stopped, true},      {Pause, MusicState::Stopped, true},
+      {Resume, MusicState::Stopped, true}, {PlayOnce, MusicState::Playing, true},  {Stop, MusicState::Stopped, true},
       {Play, MusicState::Playing, true},   {PlayMissing, MusicState::None, false}, {Play, MusicState::Playing, true},
       {End, MusicState::None, false},
   };

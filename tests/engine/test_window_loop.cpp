@@ -160,7 +160,7 @@ TEST_F(WindowLoopTest, FingersGetSmallIdsOfTheirOwnLowestFreeFirst) {
     push(finger(SDL_FINGERDOWN, 501, 0.25f, 0.5f));
     push(finger(SDL_FINGERDOWN, 502, 0.75f, 0.25f));
     push(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));  // the mouse's copy of a click
-    push(finger(SDL_FINGERMOTION, 999, 0.5f, 0.5f));                  // a finger never seen going down
+    push(finger(SDL_FINGERMOTION, 999, 0.5f, 0.5f));                 // a finger never seen going down
   });
   atFrame(3, [] {
     push(finger(SDL_FINGERMOTION, 502, 0.75f, 0.5f));
@@ -265,14 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
     Events, WindowLifeTest,
     ::testing::Values(
         LifeCase{"MinimiseAndRestore",
-                 {windowEvent(SDL_WINDOWEVENT_MINIMIZED),
-                  windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                 {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
                   windowEvent(SDL_WINDOWEVENT_RESTORED)},
-                 1, 1},
+                 1,
+                 1},
         LifeCase{"RestoreWithoutMinimiseIsNoReturn", {windowEvent(SDL_WINDOWEVENT_RESTORED)}, 0, 0},
-        LifeCase{"MobileAppEvents",
-                 {plain(SDL_APP_WILLENTERBACKGROUND), plain(SDL_APP_DIDENTERFOREGROUND)},
-                 1, 1},
+        LifeCase{"MobileAppEvents", {plain(SDL_APP_WILLENTERBACKGROUND), plain(SDL_APP_DIDENTERFOREGROUND)}, 1, 1},
         LifeCase{"StillAway", {windowEvent(SDL_WINDOWEVENT_MINIMIZED)}, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -281,7 +279,8 @@ TEST_F(WindowLoopTest, WithoutHooksTheBackgroundStopsTheFrames) {
   options.frames = 0;
   // Stopped frames never reach a limit: a quit after a while ends the loop.
   SDL_AddTimer(
-      300, [](Uint32, void*) -> Uint32 {
+      300,
+      [](Uint32, void*) -> Uint32 {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -338,9 +337,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, WindowScaleTest,
 TEST_F(WindowLoopTest, ARecordingOfTheWindowsTouchesReplaysThemOnTheSameFrames) {
   std::vector<long> frames;
   auto listener = eng::make<eng::TouchListener>();
-  listener->onBegan = listener->onMoved = listener->onEnded = [&](const eng::TouchList&) {
-    frames.push_back(director().frame());
-  };
+  listener->onBegan = listener->onMoved =
+      listener->onEnded = [&](const eng::TouchList&) { frames.push_back(director().frame()); };
   director().touches().addListener(listener, layer.get());
   std::string text;
   eng::InputRecorder recorder([&text](std::string_view line) { return text += line, true; });
@@ -423,8 +421,8 @@ TEST_F(WindowScriptTest, AScreenshotIsWhatTheWindowShows) {
 struct BarsCase {
   const char* name;
   eng::RendererChoice renderer;
-  int width, height;              // the window
-  int left, top, right, bottom;   // the design area in it, in pixels
+  int width, height;             // the window
+  int left, top, right, bottom;  // the design area in it, in pixels
 };
 
 void PrintTo(const BarsCase& c, std::ostream* os) { *os << c.name; }
@@ -499,10 +497,10 @@ TEST_F(WindowLoopTest, TheFeedHearsOfEveryPressOfThePlayerBeforeItIsQueued) {
   CountingFeed feed(seen);
   options.feed = &feed;
   atFrame(1, [] {
-    push(mouseMotion(10, 10));                                      // moving is no press
+    push(mouseMotion(10, 10));                                                             // moving is no press
     push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));  // a finger's copy
-    push(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));  // a click's copy
-    push(key(SDLK_a, 1));                                           // a held key repeating
+    push(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));                        // a click's copy
+    push(key(SDLK_a, 1));                                                                  // a held key repeating
   });
   atFrame(3, [] { push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200)); });
   atFrame(5, [] { push(finger(SDL_FINGERDOWN, 501, 0.25f, 0.5f)); });

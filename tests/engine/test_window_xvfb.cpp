@@ -46,10 +46,11 @@ TEST_P(WindowUnderXvfb, AScriptedRunScreenshotsWhatTheWindowShows) {
   std::string log = dir.file("stderr.txt");
   // The GL driver is unloaded before a sanitizer build's leak check, so its own leaks can't be told from ours
   // by their stacks; the window loop's memory is checked in process by the other window tests.
-  std::string command = "LD_DEBUG=files ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' " SANDBAG_BINARY
-                        " --script " + script +
-                        " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") + " --mute --scale " +
-                        c.scale + " --renderer " + c.renderer + " 2>" + log;
+  std::string command =
+      "LD_DEBUG=files ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' " SANDBAG_BINARY
+      " --script " +
+      script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") + " --mute --scale " + c.scale +
+      " --renderer " + c.renderer + " 2>" + log;
   ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
 
   std::string said = TempFolder::read(log);
@@ -66,7 +67,8 @@ TEST_P(WindowUnderXvfb, AScriptedRunScreenshotsWhatTheWindowShows) {
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowUnderXvfb,
                          ::testing::Values(WindowCase{"opengl", "1", 640, 1136, "renderer: opengl", true},
                                            WindowCase{"software", "1", 640, 1136, "renderer: software, pixman", false},
-                                           WindowCase{"software", "0.5", 320, 568, "renderer: software, pixman", false}));
+                                           WindowCase{"software", "0.5", 320, 568, "renderer: software, pixman",
+                                                      false}));
 
 // The window loop's bars test needs a real display: this test program runs it again under Xvfb.
 TEST(WindowUnderXvfb, TheBarsStayBlackWithBothRenderers) {
@@ -74,8 +76,7 @@ TEST(WindowUnderXvfb, TheBarsStayBlackWithBothRenderers) {
   TempFolder dir;
   std::string log = dir.file("output.txt");
   std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' /proc/" +
-                        std::to_string(getpid()) + "/exe --gtest_filter='Shapes/WindowBarsTest.*' >" + log +
-                        " 2>&1";
+                        std::to_string(getpid()) + "/exe --gtest_filter='Shapes/WindowBarsTest.*' >" + log + " 2>&1";
   const int status = std::system(command.c_str());
   std::string said = TempFolder::read(log);
   EXPECT_EQ(status, 0) << said;
@@ -90,7 +91,8 @@ TEST(WindowUnderXvfb, AScaleTooLargeForTheScreenIsReducedToFit) {
   std::string script = dir.write("run.txt", "wait 1\nscreenshot " + shot + "\nquit\n");
   std::string log = dir.file("stderr.txt");
   std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' " SANDBAG_BINARY
-                        " --script " + script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") +
+                        " --script " +
+                        script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") +
                         " --mute --renderer software --scale 1.5 2>" + log;
   ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
   std::string said = TempFolder::read(log);

@@ -1,5 +1,6 @@
 #include "engine/io/settings_store.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "actors/hero_kinds.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
+#include "enemy_names.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/input/touch.h"
-#include "enemy_names.h"
 #include "game_assets_fixture.h"
 #include "title/title_assets.h"
 
@@ -30,11 +30,10 @@ protected:
   void SetUp() override {
     GameAssetsTest::SetUp();
     using namespace battle_assets;
-    std::vector<std::string> ui{kPauseButton,   kLoading,       kHelpAsk,       kHelpPlayHint, kHelpExit,
-                                kHelpYes,       kHelpNo,        kPauseBoard,    kPauseShade,   kPauseBack,
-                                kPauseRestart,  kPausePlay,     kPauseTitle,    kGameOverShade, kGameOverBoard,
-                                kRetryButton,   kEndBackButton, kNextButton,    kSuccessBoard, kEndingBoard1,
-                                kEndingBoard2};
+    std::vector<std::string> ui{
+        kPauseButton,   kLoading,     kHelpAsk,       kHelpPlayHint, kHelpExit,     kHelpYes,      kHelpNo,
+        kPauseBoard,    kPauseShade,  kPauseBack,     kPauseRestart, kPausePlay,    kPauseTitle,   kGameOverShade,
+        kGameOverBoard, kRetryButton, kEndBackButton, kNextButton,   kSuccessBoard, kEndingBoard1, kEndingBoard2};
     ui.insert(ui.end(), kStartBoards.begin(), kStartBoards.end());
     ui.insert(ui.end(), kRateBoards.begin(), kRateBoards.end());
     ui.insert(ui.end(), kNoMissEnds.begin(), kNoMissEnds.end());
@@ -48,8 +47,8 @@ protected:
     banners.insert(banners.end(), kMissionBanners.begin(), kMissionBanners.end());
     banners.insert(banners.end(), kMissBanners.begin(), kMissBanners.end());
     writeBoxArmature(kBanners, banners);
-    writeBoxArmature("bullet01", {"pc_bullet01", "pc_bullet02", "pc_bullet03", "pc_bullet04", "pc_bullet05",
-                                  "pc_bullet06"});
+    writeBoxArmature("bullet01",
+                     {"pc_bullet01", "pc_bullet02", "pc_bullet03", "pc_bullet04", "pc_bullet05", "pc_bullet06"});
     writeShotArmature();
     for (int kind = 1; kind <= kHeroKinds; ++kind) {
       std::vector<std::string> moves;
@@ -109,19 +108,20 @@ protected:
     writeFile("animate/" + name + "/" + name + ".ExportJson",
               R"({"name": ")" + name + R"(", "textures": [{"name": "box", "file": "box.png", "x": 0, "y": 0,
                  "w": 100, "h": 100}], "bones": [{"name": "box", "parent": "", "z": 0, "pictures": ["box"]}],
-                 "movements": [)" + list + "]}");
+                 "movements": [)" +
+                  list + "]}");
   }
 
   void writeShotArmature(const std::map<std::string, int>& longer = {}) {
-    writeBoxArmature("bullet02", {"npc_gunbullet", "npc_cannonbullet", "boss_gunbullet", "boss_cannonbullet",
-                                  "npc_gunsplash", "npc_cannonsplash", "boss_gunsplash", "boss_cannonsplash",
-                                  "npc_washit"},
+    writeBoxArmature("bullet02",
+                     {"npc_gunbullet", "npc_cannonbullet", "boss_gunbullet", "boss_cannonbullet", "npc_gunsplash",
+                      "npc_cannonsplash", "boss_gunsplash", "boss_cannonsplash", "npc_washit"},
                      kMoveFrames, longer);
   }
 
   // Every spawn tag (or the ones given), walkers' points beyond the edges, and a marker naming the mission.
-  void writeLayout(int mission, std::vector<int> tags = {100, 100, 100, 110, 120, 130, 140, 150, 160, 170, 180,
-                                                          190, 191, 192}) {
+  void writeLayout(int mission,
+                   std::vector<int> tags = {100, 100, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 191, 192}) {
     std::string children = R"({"kind": "picture", "file": "ground.png", "tag": 1, "x": 320, "y": 100, "z": -1})";
     children += R"(, {"kind": "node", "tag": )" + std::to_string(kLayoutMarkerTag + mission) + "}";
     int i = 0;

@@ -17,13 +17,17 @@ protected:
   void writeSound(const std::string& name) {
     const uint32_t samples = 64, dataBytes = samples * 2;
     std::string wav = "RIFF";
-    auto u32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff); };
-    auto u16 = [&wav](uint16_t v) { for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff); };
+    auto u32 = [&wav](uint32_t v) {
+      for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    auto u16 = [&wav](uint16_t v) {
+      for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
     u32(36 + dataBytes);
     wav += "WAVEfmt ";
     u32(16);
-    u16(1);          // PCM
-    u16(1);          // mono
+    u16(1);  // PCM
+    u16(1);  // mono
     u32(22050);
     u32(22050 * 2);  // bytes per second
     u16(2);          // block align
@@ -38,12 +42,13 @@ protected:
   void writeArmature(const std::string& name, const std::string& movementsJson) {
     writeFile("animate/" + name + "/" + name + ".ExportJson",
               R"({"name": ")" + name + R"(", "textures": [], "bones": [{"name": "root", "parent": "", "z": 0,
-                 "pictures": []}], "movements": [)" + movementsJson + "]}");
+                 "pictures": []}], "movements": [)" +
+                  movementsJson + "]}");
   }
 
   static std::string movement(const std::string& name, int frames, bool loop = false) {
-    return R"({"name": ")" + name + R"(", "frames": )" + std::to_string(frames) +
-           R"(, "loop": )" + (loop ? "true" : "false") + R"(, "tracks": []})";
+    return R"({"name": ")" + name + R"(", "frames": )" + std::to_string(frames) + R"(, "loop": )" +
+           (loop ? "true" : "false") + R"(, "tracks": []})";
   }
 
   // Effects played since the sound engine's log was last cleared, by file name; takePlayed clears it.

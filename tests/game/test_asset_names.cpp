@@ -74,22 +74,36 @@ struct BattleMovement {
   title_assets::Loop loop;
 };
 constexpr title_assets::Loop kEither = title_assets::Loop::Either, kOnce = title_assets::Loop::Once,
-                            kLoops = title_assets::Loop::Loop;
+                             kLoops = title_assets::Loop::Loop;
 const BattleMovement kBattleMovements[] = {
-    {"bullet01", "pc_bullet01", kEither},        {"bullet01", "pc_bullet02", kEither},
-    {"bullet01", "pc_bullet03", kEither},        {"bullet01", "pc_bullet04", kEither},
-    {"bullet01", "pc_bullet05", kEither},        {"bullet01", "pc_bullet06", kEither},
-    {"bullet02", "npc_gunbullet", kEither},      {"bullet02", "npc_cannonbullet", kEither},
-    {"bullet02", "boss_gunbullet", kEither},     {"bullet02", "boss_cannonbullet", kEither},
-    {"bullet02", "npc_gunsplash", kOnce},        {"bullet02", "npc_cannonsplash", kOnce},
-    {"bullet02", "boss_gunsplash", kOnce},       {"bullet02", "boss_cannonsplash", kOnce},
-    {"bullet02", "npc_washit", kOnce},           {"ui_gamepoint", "mission01", kOnce},
-    {"ui_gamepoint", "mission02", kOnce},        {"ui_gamepoint", "mission03", kOnce},
-    {"ui_gamepoint", "mission04", kOnce},        {"ui_gamepoint", "mission05", kOnce},
-    {"ui_gamepoint", "mission06", kOnce},        {"ui_gamepoint", "nomissbonus", kOnce},
-    {"ui_gamepoint", "contact", kOnce},          {"ui_gamepoint", "no_miss", kOnce},
-    {"ui_gamepoint", "1_miss", kOnce},           {"ui_gamepoint", "2_miss", kOnce},
-    {"ui_gamepoint", "3_miss", kOnce},           {"ui_gamepoint", "clear", kOnce},
+    {"bullet01", "pc_bullet01", kEither},
+    {"bullet01", "pc_bullet02", kEither},
+    {"bullet01", "pc_bullet03", kEither},
+    {"bullet01", "pc_bullet04", kEither},
+    {"bullet01", "pc_bullet05", kEither},
+    {"bullet01", "pc_bullet06", kEither},
+    {"bullet02", "npc_gunbullet", kEither},
+    {"bullet02", "npc_cannonbullet", kEither},
+    {"bullet02", "boss_gunbullet", kEither},
+    {"bullet02", "boss_cannonbullet", kEither},
+    {"bullet02", "npc_gunsplash", kOnce},
+    {"bullet02", "npc_cannonsplash", kOnce},
+    {"bullet02", "boss_gunsplash", kOnce},
+    {"bullet02", "boss_cannonsplash", kOnce},
+    {"bullet02", "npc_washit", kOnce},
+    {"ui_gamepoint", "mission01", kOnce},
+    {"ui_gamepoint", "mission02", kOnce},
+    {"ui_gamepoint", "mission03", kOnce},
+    {"ui_gamepoint", "mission04", kOnce},
+    {"ui_gamepoint", "mission05", kOnce},
+    {"ui_gamepoint", "mission06", kOnce},
+    {"ui_gamepoint", "nomissbonus", kOnce},
+    {"ui_gamepoint", "contact", kOnce},
+    {"ui_gamepoint", "no_miss", kOnce},
+    {"ui_gamepoint", "1_miss", kOnce},
+    {"ui_gamepoint", "2_miss", kOnce},
+    {"ui_gamepoint", "3_miss", kOnce},
+    {"ui_gamepoint", "clear", kOnce},
     {"ui_gamepoint", "clear_perfect", kOnce},
     {"ui_game", "ui_game_pause_pausebutton", kOnce},
     {"ui_game", "ui_game_loading", kLoops},
@@ -214,7 +228,8 @@ std::vector<EnemyMovements> allEnemyMovements() {
         expanded.names.push_back(name);
         continue;
       }
-      for (const char* side : {"_left_", "_right_"}) expanded.names.push_back(name.substr(0, s) + side + name.substr(s + 3));
+      for (const char* side : {"_left_", "_right_"})
+        expanded.names.push_back(name.substr(0, s) + side + name.substr(s + 3));
     }
     all.push_back(expanded);
   }
@@ -305,8 +320,7 @@ TEST(AssetNames, EverySoundOfTheTitleAndTheHeroesExists) {
     if (!info.victorySounds[1].empty()) sounds.push_back(info.victorySounds[1]);
   }
   EXPECT_EQ(sounds.size(), 5u + 27u);
-  for (std::string_view name : sounds)
-    EXPECT_TRUE(std::filesystem::is_regular_file(kAssets / "sound" / name)) << name;
+  for (std::string_view name : sounds) EXPECT_TRUE(std::filesystem::is_regular_file(kAssets / "sound" / name)) << name;
 }
 
 TEST(AssetNames, TheMedalDigitStripHoldsTenCellsOf29By42) {

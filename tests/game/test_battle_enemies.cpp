@@ -47,8 +47,8 @@ protected:
     frames(1);
   }
   int onField(const GameStartScene& b) const {
-    return static_cast<int>(std::count_if(b.enemies().begin(), b.enemies().end(),
-                                          [](const auto& e) { return e->onField() == 1; }));
+    return static_cast<int>(
+        std::count_if(b.enemies().begin(), b.enemies().end(), [](const auto& e) { return e->onField() == 1; }));
   }
 };
 
@@ -228,11 +228,11 @@ TEST(ScoreTable, WhatADefeatedEnemyIsWorth) {
     int points;
   };
   const std::vector<Case> cases = {
-      {1, 1, 0, K::Change, 1},   {2, 2, 0, K::Change, -2},  {5, 3, 0, K::Change, 2},   {3, 0, 0, K::None, 0},
-      {6, 1, 0, K::Penalty, 10}, {6, 2, 0, K::Change, 3},   {6, 3, 0, K::None, 0},     {10, 1, 0, K::Change, 4},
+      {1, 1, 0, K::Change, 1},   {2, 2, 0, K::Change, -2},  {5, 3, 0, K::Change, 2},    {3, 0, 0, K::None, 0},
+      {6, 1, 0, K::Penalty, 10}, {6, 2, 0, K::Change, 3},   {6, 3, 0, K::None, 0},      {10, 1, 0, K::Change, 4},
       {10, 2, 0, K::Change, -4}, {10, 3, 0, K::Penalty, 4}, {11, 1, 0, K::Penalty, 10}, {11, 0, 1, K::Change, 10},
-      {7, 0, 0, K::Bonus, 4},    {8, 3, 0, K::Bonus, 5},    {9, 1, 0, K::Bonus, 6},    {12, 2, 0, K::Bonus, 2},
-      {13, 1, 0, K::Bonus, 10},  {17, 0, 0, K::Bonus, 50},  {0, 1, 0, K::None, 0},     {18, 1, 0, K::None, 0},
+      {7, 0, 0, K::Bonus, 4},    {8, 3, 0, K::Bonus, 5},    {9, 1, 0, K::Bonus, 6},     {12, 2, 0, K::Bonus, 2},
+      {13, 1, 0, K::Bonus, 10},  {17, 0, 0, K::Bonus, 50},  {0, 1, 0, K::None, 0},      {18, 1, 0, K::None, 0},
   };
   for (const Case& c : cases) {
     const Award a = score_table::awardFor(c.kind, c.code, c.choice);

@@ -77,9 +77,7 @@ protected:
     frames(121);
     ASSERT_TRUE(named("retryButton")->isVisible());
   }
-  std::string setting(const std::string& key) {
-    return director().settings().getString(key, "absent");
-  }
+  std::string setting(const std::string& key) { return director().settings().getString(key, "absent"); }
   bool loaded(const std::string& sound) {
     const nlohmann::json state = director().sound().state(false);
     for (const auto& path : state["loaded"])

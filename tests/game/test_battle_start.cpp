@@ -19,8 +19,8 @@ namespace {
 // touchLocked, moveLocked, dragEnabled, controlEnabled, battleStarted, missionLive, fightActive, paused.
 using Flags = std::array<int, 8>;
 Flags flagsOf(const BattleState& s) {
-  return {s.touchLocked, s.moveLocked, s.dragEnabled, s.controlEnabled, s.battleStarted, s.missionLive,
-          s.fightActive, s.paused};
+  return {s.touchLocked,   s.moveLocked,  s.dragEnabled, s.controlEnabled,
+          s.battleStarted, s.missionLive, s.fightActive, s.paused};
 }
 
 nlohmann::json dumpOf(const GameStartScene& layer) {
@@ -43,20 +43,27 @@ TEST_F(BattleTest, TheStartUpChainRunsOnItsTimersWithTheFlagsOfEachStep) {
     Flags flags;
   };
   const std::vector<Step> steps = {
-      {"GamePhraseLoading", 6, [](const GameStartScene& b) { return b.levelRoot() != nullptr; },
+      {"GamePhraseLoading",
+       6,
+       [](const GameStartScene& b) { return b.levelRoot() != nullptr; },
        {1, 1, 0, 1, 0, 1, 0, 0}},
       {"CreateHero", 12, [](const GameStartScene& b) { return b.hero() != nullptr; }, {1, 1, 0, 1, 0, 1, 0, 0}},
-      {"Initialization and bg2change", 84, [](const GameStartScene& b) { return b.state().fightActive == 1; },
+      {"Initialization and bg2change",
+       84,
+       [](const GameStartScene& b) { return b.state().fightActive == 1; },
        {1, 1, 1, 1, 0, 1, 1, 0}},
       {"GameStart", 144, [](const GameStartScene& b) { return !b.spawnPoints().empty(); }, {1, 1, 1, 1, 0, 1, 1, 0}},
       {"HelpAsk", 150, [](const GameStartScene& b) { return b.state().touchLocked == 0; }, {0, 1, 1, 1, 0, 1, 1, 0}},
-      {"GameContact", 162,
+      {"GameContact",
+       162,
        [](const GameStartScene& b) {
          const eng::Node* banner = b.childByName("statusBanner");
          return banner && banner->currentMovementName() == "contact";
        },
        {0, 1, 1, 1, 0, 1, 1, 0}},
-      {"BeginGame", 222, [](const GameStartScene& b) { return b.state().battleStarted == 1; },
+      {"BeginGame",
+       222,
+       [](const GameStartScene& b) { return b.state().battleStarted == 1; },
        {0, 0, 1, 1, 1, 1, 1, 0}},
   };
   int frame = 0;
@@ -86,9 +93,9 @@ TEST_F(BattleTest, TheMissionComesFromTheRecordsAndAnythingOddPlaysMissionOne) {
     bool hugeRecords = false;
   };
   const std::vector<Case> cases = {
-      {"6", 5, 150, "0150"},          {"2", 1, 10, "0010"},          {"1", 0, 0, "0000"},
-      {std::nullopt, 0, 0, "0000"},   {"7", 0, 0, "0000"},           {"0", 0, 0, "0000"},
-      {"abc", 0, 0, "0000"},          {"", 0, 0, "0000"},            {"6", 5, INT_MAX, "9999", true},
+      {"6", 5, 150, "0150"},           {"2", 1, 10, "0010"}, {"1", 0, 0, "0000"},
+      {std::nullopt, 0, 0, "0000"},    {"7", 0, 0, "0000"},  {"0", 0, 0, "0000"},
+      {"abc", 0, 0, "0000"},           {"", 0, 0, "0000"},   {"6", 5, INT_MAX, "9999", true},
       {"2", 1, INT_MAX, "9999", true},
   };
   for (const Case& c : cases) {
@@ -117,8 +124,8 @@ TEST_F(BattleTest, TheHeroComesFromTheRecordsAndFiresWhereverItStands) {
     bool onLayout;
   };
   const std::vector<Case> cases = {
-      {1, "0", 1, true},          {1, "4", 4, true}, {1, "7", 1, true}, {3, std::nullopt, 3, true},
-      {2, "6", 6, true},          {5, "3", 3, false}, {6, "2", 2, false}, {5, "0", 5, true},
+      {1, "0", 1, true}, {1, "4", 4, true},  {1, "7", 1, true},  {3, std::nullopt, 3, true},
+      {2, "6", 6, true}, {5, "3", 3, false}, {6, "2", 2, false}, {5, "0", 5, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mission " + std::to_string(c.mission) + ", heronumber " + c.chosen.value_or("(missing)"));

@@ -135,9 +135,9 @@ TEST_F(BattleTouchTest, ABattleReplacedAtAnyStepLetsGoOfEverythingItHeld) {
     int frames;
     bool helpSeen, fingerDown;
   };
-  const std::vector<Case> cases = {{0, true, false},   {6, true, false},   {12, true, false},  {13, true, false},
+  const std::vector<Case> cases = {{0, true, false},   {6, true, false},   {12, true, false},   {13, true, false},
                                    {84, true, false},  {144, true, false}, {150, false, false}, {160, false, false},
-                                   {156, true, false}, {162, true, false}, {222, true, false}, {230, true, true},
+                                   {156, true, false}, {162, true, false}, {222, true, false},  {230, true, true},
                                    {260, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE("replaced after " + std::to_string(c.frames) + " frames");

@@ -19,12 +19,12 @@ namespace {
 constexpr int kMoveFrames = 2;  // each movement completes kMoveFrames frames after it is played
 
 const std::vector<std::string> kHeroSounds = {
-    "pc01run.wav",        "pc02run.wav",        "pc03run.wav",        "pc04run.wav",        "pc05run.wav",
-    "pc06run.wav",        "pc01ready.wav",      "pc02ready.wav",      "pc03ready.wav",      "pc04ready.wav",
-    "pc05ready.wav",      "pc06ready.wav",      "pc01gunfire.wav",    "pc02gunfire.wav",    "pc03gunfire.wav",
-    "pc04gunfire.wav",    "pc05gunfire.wav",    "pc06gunfire.wav",    "pc01covermove.wav",  "pc01victory01.wav",
-    "pc01victory02.wav",  "pc02victory01.wav",  "pc02victory02.wav",  "pc03victory01.wav",  "pc04victory01.wav",
-    "pc05victory01.wav",  "pc06victory01.wav"};
+    "pc01run.wav",       "pc02run.wav",       "pc03run.wav",       "pc04run.wav",       "pc05run.wav",
+    "pc06run.wav",       "pc01ready.wav",     "pc02ready.wav",     "pc03ready.wav",     "pc04ready.wav",
+    "pc05ready.wav",     "pc06ready.wav",     "pc01gunfire.wav",   "pc02gunfire.wav",   "pc03gunfire.wav",
+    "pc04gunfire.wav",   "pc05gunfire.wav",   "pc06gunfire.wav",   "pc01covermove.wav", "pc01victory01.wav",
+    "pc01victory02.wav", "pc02victory01.wav", "pc02victory02.wav", "pc03victory01.wav", "pc04victory01.wav",
+    "pc05victory01.wav", "pc06victory01.wav"};
 
 std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -142,8 +142,8 @@ TEST_F(HeroTest, EachStateSetsItsFlagsPlaysItsMovementAndSoundAndPicksItsComplet
       SCOPED_TRACE("state " + std::to_string(c.state) + " from flags at " + std::to_string(start));
       Ref<GameObjHero> hero = addHero(1);
       if (start == 1) {
-        hero->HeroStart();   // cover 1
-        hero->setState(6);   // shooting 1, protected 1
+        hero->HeroStart();  // cover 1
+        hero->setState(6);  // shooting 1, protected 1
         hero->setFacingFlag(1);
       }
       takePlayed();
@@ -183,9 +183,9 @@ struct BurstCase {
 
 TEST_F(HeroTest, ShootingInCoverRequestsOneShotPerBarrelThenPlaysTheKindsShotSound) {
   const std::vector<BurstCase> cases = {
-      {1, {101, 102}, "pc01gunfire.wav"},           {2, {101, 102}, "pc02gunfire.wav"},
-      {3, {101, 102, 103}, "pc03gunfire.wav"},      {4, {101, 102, 103, 104}, "pc04gunfire.wav"},
-      {5, {101, 102, 103}, "pc05gunfire.wav"},      {6, {101, 102}, "pc06gunfire.wav"},
+      {1, {101, 102}, "pc01gunfire.wav"},      {2, {101, 102}, "pc02gunfire.wav"},
+      {3, {101, 102, 103}, "pc03gunfire.wav"}, {4, {101, 102, 103, 104}, "pc04gunfire.wav"},
+      {5, {101, 102, 103}, "pc05gunfire.wav"}, {6, {101, 102}, "pc06gunfire.wav"},
   };
   for (const BurstCase& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
@@ -225,9 +225,8 @@ TEST_F(HeroTest, TheBurstRepeatsWithEveryCompletedShootingMovement) {
 
 // The completion table, driven through the hero's own callback: state entered → state after one completion.
 TEST_F(HeroTest, ACompletedMovementLeadsToTheNextStateOfTheCompletionTable) {
-  const std::vector<std::pair<short, short>> cases = {{1, 1},   {2, 3},   {3, 3},   {4, 5},   {5, 5},
-                                                      {6, 3},   {7, 3},   {8, 1},   {9, 10},  {10, 11},
-                                                      {11, 12}, {12, 9},  {13, 14}, {14, 14}};
+  const std::vector<std::pair<short, short>> cases = {{1, 1}, {2, 3},  {3, 3},   {4, 5},   {5, 5},  {6, 3},   {7, 3},
+                                                      {8, 1}, {9, 10}, {10, 11}, {11, 12}, {12, 9}, {13, 14}, {14, 14}};
   for (auto [state, next] : cases) {
     SCOPED_TRACE("state " + std::to_string(state));
     Ref<GameObjHero> hero = addHero(1);
@@ -259,8 +258,8 @@ TEST_F(HeroTest, ACyclingHeroAllocatesNothingOnceEveryMovementHasPlayed) {
   auto oneRound = [&] {
     frames(4 * kMoveFrames);  // every pose once
     hero->setFacingFlag(1);
-    hero->setState(4);              // with the cover-move sound
-    hero->setState(7);              // two victory sounds
+    hero->setState(4);  // with the cover-move sound
+    hero->setState(7);  // two victory sounds
     hero->setState(9);
   };
   hero->setState(9);

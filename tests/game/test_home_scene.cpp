@@ -57,7 +57,8 @@ protected:
     writeFile("animate/ui_title/ui_title.ExportJson",
               R"({"name": "ui_title", "textures": [{"name": "box", "file": "box.bmp", "x": 0, "y": 0, "w": 100,
                  "h": 100}], "bones": [{"name": "box", "parent": "", "z": 0, "pictures": ["box"]}],
-                 "movements": [)" + movements + "]}");
+                 "movements": [)" +
+                  movements + "]}");
   }
 
   GameHomeScene& start() {
@@ -163,7 +164,7 @@ TEST_F(HomeSceneTest, AReusedTouchIdentifierGetsANewMarkerAndTheOldOneStaysUntra
 
 TEST(TouchPointColours, FiveColoursByIdentifierThenRoundAgain) {
   const eng::Color3 yellow{255, 255, 0}, blue{0, 0, 255}, green{0, 255, 0}, red{255, 0, 0}, magenta{255, 0, 255};
-  const std::vector<std::pair<int, eng::Color3>> cases = {{0, yellow}, {1, blue},  {2, green}, {3, red},
+  const std::vector<std::pair<int, eng::Color3>> cases = {{0, yellow},  {1, blue},   {2, green},   {3, red},
                                                           {4, magenta}, {5, yellow}, {9, magenta}, {255, yellow}};
   for (auto [id, colour] : cases) EXPECT_EQ(TouchPoint::colourFor(id), colour) << "touch " << id;
 }

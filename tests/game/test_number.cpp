@@ -57,13 +57,12 @@ struct NumberCase {
 
 TEST_F(NumberTest, ShowsTheValueWithExactlyThatManyDigits) {
   const std::vector<NumberCase> cases = {
-      {0, 4, "0000"},     {7, 2, "07"},      {42, 4, "0042"},   {9999, 4, "9999"},
-      {-5, 4, "0005"},    // the minus sign shows as 0
-      {-42, 3, "042"},    {5, 1, "5"},
-      {12345, 4, "9999"}, // too long: clamped to the largest value the row shows
-      {100, 2, "99"},     {-123, 3, "999"},  {2147483647, 4, "9999"},
-      {42, 6, "0042"},    // more digits than positions: cut to the positions built
-      {42, 0, ""},        {42, -3, ""},
+      {0, 4, "0000"},    {7, 2, "07"},     {42, 4, "0042"},
+      {9999, 4, "9999"}, {-5, 4, "0005"},                       // the minus sign shows as 0
+      {-42, 3, "042"},   {5, 1, "5"},      {12345, 4, "9999"},  // too long: clamped to the largest value the row shows
+      {100, 2, "99"},    {-123, 3, "999"}, {2147483647, 4, "9999"},
+      {42, 6, "0042"},  // more digits than positions: cut to the positions built
+      {42, 0, ""},       {42, -3, ""},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.value) + " on " + std::to_string(c.digits));

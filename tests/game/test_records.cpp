@@ -12,8 +12,8 @@ using records::Rank;
 namespace {
 
 TEST(Records, RankOfAMissCount) {
-  const std::vector<std::pair<int, Rank>> cases = {{0, Rank::NoMiss},    {1, Rank::OneMiss},   {2, Rank::TwoMiss},
-                                                   {3, Rank::ThreeMiss}, {4, Rank::ManyMiss},  {17, Rank::ManyMiss},
+  const std::vector<std::pair<int, Rank>> cases = {{0, Rank::NoMiss},    {1, Rank::OneMiss},  {2, Rank::TwoMiss},
+                                                   {3, Rank::ThreeMiss}, {4, Rank::ManyMiss}, {17, Rank::ManyMiss},
                                                    {-2, Rank::NoMiss}};
   for (auto [misses, rank] : cases) EXPECT_EQ(records::rankForMisses(misses), rank) << misses << " misses";
 }
@@ -32,9 +32,8 @@ TEST(Records, KeysCarryTheTwoDigitMissionNumber) {
 
 TEST(Records, OnlyTheTextOneSetsAFlag) {
   eng::SettingsStore store;
-  const std::vector<std::pair<const char*, bool>> cases = {{"1", true},  {"true", false}, {"01", false},
-                                                           {"", false},  {" 1", false},   {"default value", false},
-                                                           {"2", false}};
+  const std::vector<std::pair<const char*, bool>> cases = {
+      {"1", true}, {"true", false}, {"01", false}, {"", false}, {" 1", false}, {"default value", false}, {"2", false}};
   for (auto [value, set] : cases) {
     store.setString("mission01complete", value);
     EXPECT_EQ(records::isFlagSet(store, "mission01complete"), set) << '"' << value << '"';
@@ -81,8 +80,10 @@ TEST(Records, AWinsRecordsReachTheDiskTogetherAndABestScoreOnlyRises) {
     const char* rankKey;
   };
   const std::vector<Case> cases = {
-      {2, 0, 0, 120, 120, "mission02nomissrate"},     {2, 2, 150, 120, 150, "mission02twomissrate"},
-      {4, 7, 120, 120, 120, "mission04manymissrate"}, {6, 1, 10, 300, 300, "mission06onemissrate"},
+      {2, 0, 0, 120, 120, "mission02nomissrate"},
+      {2, 2, 150, 120, 150, "mission02twomissrate"},
+      {4, 7, 120, 120, 120, "mission04manymissrate"},
+      {6, 1, 10, 300, 300, "mission06onemissrate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rankKey);

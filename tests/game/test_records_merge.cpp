@@ -1,9 +1,9 @@
 // Two copies of the game on one settings file: neither may lower the other's progress.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "app/records.h"
@@ -26,15 +26,14 @@ TEST(RecordsMerge, ProgressOnlyGrowsAndEveryOtherRecordTakesTheSavingCopysValue)
       {"mission06manymissrate", "1", "true", false},  // only "1" is a set flag
       {"BestScore02", 100, 200, true},
       {"BestScore02", 200, 100, false},
-      {"BestScore06", "150", 200, true},   // a best score read as the game reads it
+      {"BestScore06", "150", 200, true},  // a best score read as the game reads it
       {"BestScore04", 0, "junk", false},
       {"missionselect", "2", "1", false},
       {"heronumber", "0", "3", false},
       {"Help", 0, 1, false},
       {"BestScore07", 1, 2, false},  // no such mission
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(records::keepsTheirs(c.key, c.ours, c.theirs), c.keepsTheirs) << c.key;
+  for (const Case& c : cases) EXPECT_EQ(records::keepsTheirs(c.key, c.ours, c.theirs), c.keepsTheirs) << c.key;
 }
 
 // Two processes save over and over at once, each its own records and both the shared ones; afterwards the

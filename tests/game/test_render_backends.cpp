@@ -50,7 +50,8 @@ Difference compare(SDL_Surface* a, SDL_Surface* b) {
     for (int x = 0; x < a->w; ++x) {
       int worst = 0;
       for (int shift : {0, 8, 16}) {
-        const int delta = std::abs(static_cast<int>((ra[x] >> shift) & 0xFF) - static_cast<int>((rb[x] >> shift) & 0xFF));
+        const int delta =
+            std::abs(static_cast<int>((ra[x] >> shift) & 0xFF) - static_cast<int>((rb[x] >> shift) & 0xFF));
         sum += delta;
         worst = std::max(worst, delta);
       }

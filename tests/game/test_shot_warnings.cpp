@@ -47,9 +47,8 @@ TEST_F(ShotWarningTest, OnlyAShotWhoseBurstWillReachTheHerosPlaceIsWarnedOf) {
     bool warned;
   };
   const Case cases[] = {
-      {1, 1, 0, true},      {1, 1, 24, true},    {1, 1, 26, false},  {1, 1, -60, true},
-      {1, 1, -86, false},   {1, 1, -30, false},  {4, 1, 45, true},   {4, 1, -105, true},
-      {4, 1, 51, false},    {13, 2, 0, true},
+      {1, 1, 0, true},    {1, 1, 24, true}, {1, 1, 26, false},  {1, 1, -60, true}, {1, 1, -86, false},
+      {1, 1, -30, false}, {4, 1, 45, true}, {4, 1, -105, true}, {4, 1, 51, false}, {13, 2, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " fired " + std::to_string(c.fromHero) + " from the hero");

@@ -18,7 +18,7 @@ using eng::Ref;
 
 namespace {
 
-constexpr int kFlightFrames = 5;   // a flight completes kFlightFrames frames after it is played
+constexpr int kFlightFrames = 5;  // a flight completes kFlightFrames frames after it is played
 constexpr int kImpactFrames = 10;
 constexpr int kEffectFrames = 4;
 
@@ -26,8 +26,7 @@ const std::vector<std::string> kHeroFlights = {"pc_bullet01", "pc_bullet02", "pc
                                                "pc_bullet04", "pc_bullet05", "pc_bullet06"};
 const std::vector<std::string> kEnemyFlights = {"npc_gunbullet", "npc_cannonbullet", "boss_gunbullet",
                                                 "boss_cannonbullet"};
-const std::vector<std::string> kImpacts = {"npc_gunsplash", "npc_cannonsplash", "boss_gunsplash",
-                                           "boss_cannonsplash"};
+const std::vector<std::string> kImpacts = {"npc_gunsplash", "npc_cannonsplash", "boss_gunsplash", "boss_cannonsplash"};
 
 int destroyed = 0;  // shots of the kinds below destroyed so far
 
@@ -138,13 +137,13 @@ struct PictureCase {
 
 TEST_F(ShotTest, AShotShowsItsOwnersPictureOrTheOneNamedAfterItsCode) {
   const std::vector<PictureCase> cases = {
-      {1, 0, 101, "bullet01"},  {1, 0, 102, "bullet01"}, {1, 0, 103, "bullet103"}, {2, 0, 103, "bullet103"},
-      {6, 0, 102, "bullet01"},  {3, 0, 103, "bullet01"}, {5, 0, 101, "bullet01"},  {3, 0, 104, "bullet104"},
-      {4, 0, 104, "bullet01"},  {0, 1, 1, "bullet02"},   {0, 4, 1, "bullet02"},    {0, 10, 1, "bullet02"},
-      {0, 10, 3, "bullet03"},   {0, 2, 2, "bullet02"},   {0, 2, 3, "bullet03"},    {0, 12, 3, "bullet02"},
-      {0, 13, 3, "bullet02"},   {0, 6, 21, "bullet21"},  {0, 8, 6, "bullet02"},    {0, 8, 7, "bullet07"},
-      {0, 9, 5, "bullet02"},    {0, 9, 6, "bullet06"},   {0, 15, 9, "bullet02"},   {0, 16, 8, "bullet02"},
-      {0, 16, 9, "bullet09"},   {0, 17, 19, "bullet02"}, {0, 17, 20, "bullet20"},  {0, 11, 1, "bullet01"},
+      {1, 0, 101, "bullet01"}, {1, 0, 102, "bullet01"}, {1, 0, 103, "bullet103"}, {2, 0, 103, "bullet103"},
+      {6, 0, 102, "bullet01"}, {3, 0, 103, "bullet01"}, {5, 0, 101, "bullet01"},  {3, 0, 104, "bullet104"},
+      {4, 0, 104, "bullet01"}, {0, 1, 1, "bullet02"},   {0, 4, 1, "bullet02"},    {0, 10, 1, "bullet02"},
+      {0, 10, 3, "bullet03"},  {0, 2, 2, "bullet02"},   {0, 2, 3, "bullet03"},    {0, 12, 3, "bullet02"},
+      {0, 13, 3, "bullet02"},  {0, 6, 21, "bullet21"},  {0, 8, 6, "bullet02"},    {0, 8, 7, "bullet07"},
+      {0, 9, 5, "bullet02"},   {0, 9, 6, "bullet06"},   {0, 15, 9, "bullet02"},   {0, 16, 8, "bullet02"},
+      {0, 16, 9, "bullet09"},  {0, 17, 19, "bullet02"}, {0, 17, 20, "bullet20"},  {0, 11, 1, "bullet01"},
   };
   for (const PictureCase& c : cases)
     if (!director().armatures().find(c.armature)) writeAndRegister(c.armature, "");
@@ -189,15 +188,33 @@ struct FlightCase {
 
 TEST_F(ShotTest, EnemyShotsPlayTheFlightOfTheirKindAndCode) {
   const std::vector<FlightCase> cases = {
-      {1, 1, "npc_gunbullet"},       {2, 2, "npc_gunbullet"},      {3, 3, "npc_gunbullet"},
-      {4, 1, "npc_cannonbullet"},    {5, 3, "npc_cannonbullet"},   {6, 3, "boss_gunbullet"},
-      {7, 1, "boss_cannonbullet"},   {8, 3, "boss_gunbullet"},     {8, 4, "boss_cannonbullet"},
-      {9, 3, "boss_gunbullet"},      {9, 5, "boss_cannonbullet"},  {10, 1, "boss_cannonbullet"},
-      {12, 1, "boss_gunbullet"},     {13, 2, "boss_cannonbullet"}, {14, 6, "boss_gunbullet"},
-      {14, 7, "boss_cannonbullet"},  {15, 1, "boss_gunbullet"},    {15, 9, "boss_cannonbullet"},
-      {16, 8, "boss_cannonbullet"},  {17, 9, "boss_gunbullet"},    {17, 10, "boss_cannonbullet"},
-      {17, 19, "boss_cannonbullet"}, {1, 2, ""},                   {11, 1, ""},
-      {12, 2, ""},                   {6, 21, ""},                  {9, 6, ""},
+      {1, 1, "npc_gunbullet"},
+      {2, 2, "npc_gunbullet"},
+      {3, 3, "npc_gunbullet"},
+      {4, 1, "npc_cannonbullet"},
+      {5, 3, "npc_cannonbullet"},
+      {6, 3, "boss_gunbullet"},
+      {7, 1, "boss_cannonbullet"},
+      {8, 3, "boss_gunbullet"},
+      {8, 4, "boss_cannonbullet"},
+      {9, 3, "boss_gunbullet"},
+      {9, 5, "boss_cannonbullet"},
+      {10, 1, "boss_cannonbullet"},
+      {12, 1, "boss_gunbullet"},
+      {13, 2, "boss_cannonbullet"},
+      {14, 6, "boss_gunbullet"},
+      {14, 7, "boss_cannonbullet"},
+      {15, 1, "boss_gunbullet"},
+      {15, 9, "boss_cannonbullet"},
+      {16, 8, "boss_cannonbullet"},
+      {17, 9, "boss_gunbullet"},
+      {17, 10, "boss_cannonbullet"},
+      {17, 19, "boss_cannonbullet"},
+      {1, 2, ""},
+      {11, 1, ""},
+      {12, 2, ""},
+      {6, 21, ""},
+      {9, 6, ""},
   };
   for (const FlightCase& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " code " + std::to_string(c.code));
@@ -214,11 +231,24 @@ TEST_F(ShotTest, EnemyShotsPlayTheFlightOfTheirKindAndCode) {
 
 TEST_F(ShotTest, HeroShotsPlayTheFlightOfTheirKindAndBarrel) {
   const std::vector<FlightCase> cases = {
-      {1, 101, "pc_bullet03"}, {1, 102, "pc_bullet01"}, {2, 101, "pc_bullet01"}, {2, 102, "pc_bullet02"},
-      {3, 101, "pc_bullet01"}, {3, 102, "pc_bullet03"}, {3, 103, "pc_bullet01"}, {4, 101, "pc_bullet02"},
-      {4, 102, "pc_bullet04"}, {4, 103, "pc_bullet04"}, {4, 104, "pc_bullet02"}, {5, 101, "pc_bullet05"},
-      {5, 102, "pc_bullet06"}, {5, 103, "pc_bullet05"}, {6, 101, "pc_bullet06"}, {6, 102, "pc_bullet06"},
-      {1, 103, ""},            {7, 101, ""},
+      {1, 101, "pc_bullet03"},
+      {1, 102, "pc_bullet01"},
+      {2, 101, "pc_bullet01"},
+      {2, 102, "pc_bullet02"},
+      {3, 101, "pc_bullet01"},
+      {3, 102, "pc_bullet03"},
+      {3, 103, "pc_bullet01"},
+      {4, 101, "pc_bullet02"},
+      {4, 102, "pc_bullet04"},
+      {4, 103, "pc_bullet04"},
+      {4, 104, "pc_bullet02"},
+      {5, 101, "pc_bullet05"},
+      {5, 102, "pc_bullet06"},
+      {5, 103, "pc_bullet05"},
+      {6, 101, "pc_bullet06"},
+      {6, 102, "pc_bullet06"},
+      {1, 103, ""},
+      {7, 101, ""},
   };
   for (const FlightCase& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " code " + std::to_string(c.code));
@@ -238,15 +268,54 @@ struct StepCase {
 
 TEST_F(ShotTest, EnemyShotsMoveTheStepOfTheirKindAndCodeEachFrame) {
   const std::vector<StepCase> cases = {
-      {1, 1, 0, -8},    {2, 2, 0, -8},    {4, 1, 0, -8},   {3, 1, -2, -8},   {3, 2, 0, -8},    {3, 3, 2, -8},
-      {5, 1, -3, -8},   {5, 3, 3, -8},    {6, 2, 0, -20},  {10, 1, 0, -20},  {12, 1, 0, -20},  {13, 3, 0, -20},
-      {7, 1, -4, -20},  {7, 3, 4, -20},   {8, 4, -6, -20}, {8, 5, 0, -20},   {8, 6, 6, -20},   {9, 1, -6, -20},
-      {9, 3, 6, -20},   {9, 5, 0, -20},   {14, 2, -6, -20}, {14, 4, 0, -20}, {14, 5, 6, -20},  {14, 9, 0, -20},
-      {15, 6, 6, -20},  {15, 7, -6, -20}, {15, 8, 0, -20}, {15, 9, 6, -20},  {16, 1, -4, -20}, {16, 5, 0, -20},
-      {16, 6, -4, -20}, {16, 8, 4, -20},  {17, 1, -6, -20}, {17, 6, -6, -20}, {17, 11, -6, -20}, {17, 2, 6, -20},
-      {17, 5, 6, -20},  {17, 15, 6, -20}, {17, 4, 0, -20}, {17, 12, 0, -20}, {17, 19, 0, -20},
+      {1, 1, 0, -8},
+      {2, 2, 0, -8},
+      {4, 1, 0, -8},
+      {3, 1, -2, -8},
+      {3, 2, 0, -8},
+      {3, 3, 2, -8},
+      {5, 1, -3, -8},
+      {5, 3, 3, -8},
+      {6, 2, 0, -20},
+      {10, 1, 0, -20},
+      {12, 1, 0, -20},
+      {13, 3, 0, -20},
+      {7, 1, -4, -20},
+      {7, 3, 4, -20},
+      {8, 4, -6, -20},
+      {8, 5, 0, -20},
+      {8, 6, 6, -20},
+      {9, 1, -6, -20},
+      {9, 3, 6, -20},
+      {9, 5, 0, -20},
+      {14, 2, -6, -20},
+      {14, 4, 0, -20},
+      {14, 5, 6, -20},
+      {14, 9, 0, -20},
+      {15, 6, 6, -20},
+      {15, 7, -6, -20},
+      {15, 8, 0, -20},
+      {15, 9, 6, -20},
+      {16, 1, -4, -20},
+      {16, 5, 0, -20},
+      {16, 6, -4, -20},
+      {16, 8, 4, -20},
+      {17, 1, -6, -20},
+      {17, 6, -6, -20},
+      {17, 11, -6, -20},
+      {17, 2, 6, -20},
+      {17, 5, 6, -20},
+      {17, 15, 6, -20},
+      {17, 4, 0, -20},
+      {17, 12, 0, -20},
+      {17, 19, 0, -20},
       // not listed: they stand
-      {1, 2, 0, 0},     {2, 3, 0, 0},     {11, 1, 0, 0},   {12, 2, 0, 0},    {6, 21, 0, 0},    {17, 20, 0, 0},
+      {1, 2, 0, 0},
+      {2, 3, 0, 0},
+      {11, 1, 0, 0},
+      {12, 2, 0, 0},
+      {6, 21, 0, 0},
+      {17, 20, 0, 0},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " code " + std::to_string(c.code));
@@ -266,18 +335,30 @@ struct ImpactCase {
 
 TEST_F(ShotTest, EnemyShotsBurstBelowTheirKindsHeight) {
   const std::vector<ImpactCase> cases = {
-      {1, 1, 221, 101, "npc_gunsplash"},      {2, 2, 221, 101, "npc_gunsplash"},
-      {3, 3, 221, 101, "npc_gunsplash"},      {4, 1, 141, 102, "npc_cannonsplash"},
-      {5, 3, 141, 102, "npc_cannonsplash"},   {10, 1, 141, 102, "npc_cannonsplash"},
-      {6, 1, 221, 103, "boss_gunsplash"},     {12, 1, 221, 103, "boss_gunsplash"},
-      {7, 2, 141, 104, "boss_cannonsplash"},  {8, 3, 221, 103, "boss_gunsplash"},
-      {9, 1, 221, 103, "boss_gunsplash"},     {8, 6, 141, 104, "boss_cannonsplash"},
-      {9, 4, 141, 104, "boss_cannonsplash"},  {13, 1, 141, 104, "boss_cannonsplash"},
-      {16, 8, 141, 104, "boss_cannonsplash"}, {14, 6, 221, 103, "boss_gunsplash"},
-      {15, 7, 141, 104, "boss_cannonsplash"}, {17, 9, 221, 103, "boss_gunsplash"},
-      {17, 10, 141, 104, "boss_cannonsplash"}, {17, 19, 141, 104, "boss_cannonsplash"},
-      {11, 1, 0, 1, ""},                      {1, 4, 0, 1, ""},
-      {17, 20, 0, 1, ""},                     {10, 4, 0, 1, ""},
+      {1, 1, 221, 101, "npc_gunsplash"},
+      {2, 2, 221, 101, "npc_gunsplash"},
+      {3, 3, 221, 101, "npc_gunsplash"},
+      {4, 1, 141, 102, "npc_cannonsplash"},
+      {5, 3, 141, 102, "npc_cannonsplash"},
+      {10, 1, 141, 102, "npc_cannonsplash"},
+      {6, 1, 221, 103, "boss_gunsplash"},
+      {12, 1, 221, 103, "boss_gunsplash"},
+      {7, 2, 141, 104, "boss_cannonsplash"},
+      {8, 3, 221, 103, "boss_gunsplash"},
+      {9, 1, 221, 103, "boss_gunsplash"},
+      {8, 6, 141, 104, "boss_cannonsplash"},
+      {9, 4, 141, 104, "boss_cannonsplash"},
+      {13, 1, 141, 104, "boss_cannonsplash"},
+      {16, 8, 141, 104, "boss_cannonsplash"},
+      {14, 6, 221, 103, "boss_gunsplash"},
+      {15, 7, 141, 104, "boss_cannonsplash"},
+      {17, 9, 221, 103, "boss_gunsplash"},
+      {17, 10, 141, 104, "boss_cannonsplash"},
+      {17, 19, 141, 104, "boss_cannonsplash"},
+      {11, 1, 0, 1, ""},
+      {1, 4, 0, 1, ""},
+      {17, 20, 0, 1, ""},
+      {10, 4, 0, 1, ""},
   };
   for (const ImpactCase& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " code " + std::to_string(c.code));
@@ -371,8 +452,8 @@ struct EffectCase {
 };
 
 TEST_F(ShotTest, AnImpactEffectPlaysItsVariantAndHit01AndNeverHurts) {
-  for (const EffectCase& c : {EffectCase{1001, "npc_washit", kEffectFrames},
-                              EffectCase{2001, "npc_cannonsplash", kImpactFrames}}) {
+  for (const EffectCase& c :
+       {EffectCase{1001, "npc_washit", kEffectFrames}, EffectCase{2001, "npc_cannonsplash", kImpactFrames}}) {
     for (short state : {1, 101}) {
       SCOPED_TRACE(std::to_string(c.code) + " in state " + std::to_string(state));
       takePlayed();
@@ -405,8 +486,7 @@ TEST_F(ShotTest, EndingAnyShotUnloadsItsSoundsAndCutsAWarningStillPlaying) {
   };
   const std::vector<EndCase> cases = {
       {"enemy burst", [&] { return addEnemyShot(1, 1, 300, 0); }, kImpactFrames + 1},
-      {"hero shot above the field", [&] { return Ref<GameObjBullet>(addHeroShot(1, 101, 300, 800)); },
-       kFlightFrames},
+      {"hero shot above the field", [&] { return Ref<GameObjBullet>(addHeroShot(1, 101, 300, 800)); }, kFlightFrames},
       {"impact effect", [&] { return addEnemyShot(1, 1001, 300, 0); }, kEffectFrames},
   };
   const std::string warning = soundPath("hitwarning.wav"), hit = soundPath("hit01.wav");

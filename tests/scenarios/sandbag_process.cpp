@@ -25,8 +25,8 @@ std::string readAll(const fs::path& p) {
 
 fs::path freshFolder() {
   static std::atomic<int> counter{0};
-  fs::path dir = fs::temp_directory_path() /
-                 ("sandbag-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::path dir =
+      fs::temp_directory_path() / ("sandbag-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -38,7 +38,8 @@ pid_t start(const std::vector<std::string>& args, const fs::path& folder, const 
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    if (!freopen((folder / "stdout.txt").c_str(), "w", stdout) || !freopen((folder / "stderr.txt").c_str(), "w", stderr))
+    if (!freopen((folder / "stdout.txt").c_str(), "w", stdout) ||
+        !freopen((folder / "stderr.txt").c_str(), "w", stderr))
       _exit(126);
     if (chdir(folder.c_str()) != 0) _exit(126);
     if (limits.fileSize > 0) {
@@ -73,7 +74,8 @@ SandbagRun collect(int status, const fs::path& folder) {
   std::istringstream lines(readAll(folder / "dump.jsonl"));
   for (std::string line; std::getline(lines, line);)
     if (!line.empty()) run.dumps.push_back(nlohmann::json::parse(line));
-  if (fs::exists(folder / "settings.json")) run.settingsAfter = nlohmann::json::parse(readAll(folder / "settings.json"));
+  if (fs::exists(folder / "settings.json"))
+    run.settingsAfter = nlohmann::json::parse(readAll(folder / "settings.json"));
   return run;
 }
 

@@ -9,9 +9,9 @@
 struct SandbagRun {
   int status = -1;
   std::string out, err;
-  std::vector<nlohmann::json> dumps;   // one per dump line, the final "end" dump last
-  nlohmann::json settingsAfter;        // the settings file afterwards (null when none was written)
-  std::string folder;                  // the run's temporary folder (screenshots land here)
+  std::vector<nlohmann::json> dumps;  // one per dump line, the final "end" dump last
+  nlohmann::json settingsAfter;       // the settings file afterwards (null when none was written)
+  std::string folder;                 // the run's temporary folder (screenshots land here)
 };
 
 struct SandbagRunOptions {

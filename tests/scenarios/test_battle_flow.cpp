@@ -82,9 +82,9 @@ const BattleProbe& battleProbe() {
       if (d["scene"] != "battle") continue;
       if (!p.firstFrame) p.firstFrame = d["frame"].get<long>();
       if (d["touchLocked"] == 0 && d.contains("nodes") && d["nodes"].contains("helpYesButton")) {
-        for (const char* name : {"helpYesButton", "helpNoButton", "helpTab1", "helpTab2", "helpTab3", "helpExitButton",
-                                 "pauseButton", "pauseRestartButton", "pauseBackButton", "pausePlayButton",
-                                 "heroButton1", "heroButton2"})
+        for (const char* name :
+             {"helpYesButton", "helpNoButton", "helpTab1", "helpTab2", "helpTab3", "helpExitButton", "pauseButton",
+              "pauseRestartButton", "pauseBackButton", "pausePlayButton", "heroButton1", "heroButton2"})
           p.buttons[name] = scenarios::centreOf(d["nodes"][name]["box"]);
         break;
       }
@@ -125,10 +125,15 @@ protected:
 
 TEST_F(BattleFlow, AFreshInstallationAnswersTheHelpBoardAndReachesTheBattle) {
   play(script()
-           .at(kHelpUp).line("dump help")
-           .line("tap {helpYesButton}").line("dump pages")
-           .line("tap {helpTab2}").line("dump page2")
-           .line("tap {helpExitButton}").line("wait 1.3").line("dump battle"));
+           .at(kHelpUp)
+           .line("dump help")
+           .line("tap {helpYesButton}")
+           .line("dump pages")
+           .line("tap {helpTab2}")
+           .line("dump page2")
+           .line("tap {helpExitButton}")
+           .line("wait 1.3")
+           .line("dump battle"));
   const json& help = dump("help");
   EXPECT_EQ(help["scene"], "battle");
   for (const char* name : {"helpAskBoard", "helpYesButton", "helpNoButton"}) EXPECT_TRUE(visible(help, name)) << name;
@@ -158,7 +163,8 @@ TEST_F(BattleFlow, AFreshInstallationAnswersTheHelpBoardAndReachesTheBattle) {
 }
 
 TEST_F(BattleFlow, MissionSixCarriesTheBestScoresOfTheFiveBefore) {
-  json settings = json::parse(scenarios::readFile(std::filesystem::path(__FILE__).parent_path() / "title/all_won.json"));
+  json settings =
+      json::parse(scenarios::readFile(std::filesystem::path(__FILE__).parent_path() / "title/all_won.json"));
   for (int m = 1; m <= 5; ++m) settings["BestScore0" + std::to_string(m)] = 10 * m;
   play(script(6).fight().line("dump battle"), settings);
   const json& battle = dump("battle");
@@ -170,8 +176,7 @@ TEST_F(BattleFlow, MissionSixCarriesTheBestScoresOfTheFiveBefore) {
 
 TEST_F(BattleFlow, NoTouchActsInTheFirstTwoAndAHalfSeconds) {
   BattleScript s = script();
-  for (long frame = 10; frame < 150; frame += 15)
-    s.at(frame).line("tap {helpNoButton}").line("tap 400 500");
+  for (long frame = 10; frame < 150; frame += 15) s.at(frame).line("tap {helpNoButton}").line("tap 400 500");
   play(s.at(kHelpUp).line("dump after"));
   const json& after = dump("after");
   EXPECT_EQ(after["helpSeen"], 0);
@@ -183,11 +188,19 @@ TEST_F(BattleFlow, NoTouchActsInTheFirstTwoAndAHalfSeconds) {
 
 TEST_F(BattleFlow, TheFingerLeavesCoverDragsTheHeroAndLiftingTakesCoverAgain) {
   play(script()
-           .fight().line("dump cover")
-           .line("down 400 500").line("frames 1").line("dump down")
-           .line("frames 20").line("dump shooting")
-           .line("move 350 520").line("frames 1").line("dump dragged")
-           .line("up 300 500").line("frames 1").line("dump lifted"));
+           .fight()
+           .line("dump cover")
+           .line("down 400 500")
+           .line("frames 1")
+           .line("dump down")
+           .line("frames 20")
+           .line("dump shooting")
+           .line("move 350 520")
+           .line("frames 1")
+           .line("dump dragged")
+           .line("up 300 500")
+           .line("frames 1")
+           .line("dump lifted"));
   EXPECT_EQ(dump("cover")["hero"]["state"], 3);
   EXPECT_EQ(dump("cover")["hero"]["coverFlag"], 1);
   const json& down = dump("down");
@@ -355,8 +368,10 @@ TEST_F(BattleFlow, ABrokenLayoutLeavesAnEmptyFieldOrEndsAStrictRun) {
     const char* said;
   };
   const std::vector<Case> cases = {
-      {"missing", [](const std::filesystem::path& f) { std::filesystem::remove(f); }, "asset not found: 'level01.json'"},
-      {"truncated", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "{\"kind\": \"node\", \"chi"; },
+      {"missing", [](const std::filesystem::path& f) { std::filesystem::remove(f); },
+       "asset not found: 'level01.json'"},
+      {"truncated",
+       [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "{\"kind\": \"node\", \"chi"; },
        "level01.json"},
   };
   for (const Case& c : cases) {
@@ -364,7 +379,9 @@ TEST_F(BattleFlow, ABrokenLayoutLeavesAnEmptyFieldOrEndsAStrictRun) {
     SandbagRunOptions options;
     options.script = script().fight().line("dump battle").text(battleProbe().buttons);
     options.strictAssets = false;
-    options.doctorAssets = [&](const std::string& assets) { c.doctor(std::filesystem::path(assets) / "level/level01.json"); };
+    options.doctorAssets = [&](const std::string& assets) {
+      c.doctor(std::filesystem::path(assets) / "level/level01.json");
+    };
     run_ = runSandbag(options);
     ASSERT_EQ(run_.status, 0) << run_.err;
     EXPECT_EQ(run_.err.find("sandbag: asset error: "), run_.err.rfind("sandbag: asset error: ")) << run_.err;
@@ -389,9 +406,15 @@ TEST_F(BattleFlow, ThePauseBoardRestartsTheMissionOrGoesBackToTheTitle) {
   for (const Case& c : {Case{"pauseRestartButton", "battle"}, Case{"pauseBackButton", "title"}}) {
     SCOPED_TRACE(c.button);
     play(script()
-             .fight().line("tap {pauseButton}").line("dump paused")
-             .line(std::string("tap {") + c.button + "}").line("dump leaving")
-             .line("frames 110").line("dump before").line("frames 15").line("dump after"));
+             .fight()
+             .line("tap {pauseButton}")
+             .line("dump paused")
+             .line(std::string("tap {") + c.button + "}")
+             .line("dump leaving")
+             .line("frames 110")
+             .line("dump before")
+             .line("frames 15")
+             .line("dump after"));
     const json& paused = dump("paused");
     EXPECT_EQ(paused["paused"], 1);
     for (const char* name : {"pauseBoard", "pauseShade", "pauseRestartButton", "pauseBackButton", "heroButton1"})
@@ -416,9 +439,17 @@ TEST_F(BattleFlow, ThePauseBoardRestartsTheMissionOrGoesBackToTheTitle) {
 // The application sent to the background in the middle of a leave: the wait stands still until it returns.
 TEST_F(BattleFlow, ALeaveWaitsWhileTheApplicationIsInTheBackground) {
   play(script()
-           .fight().line("tap {pauseButton}").line("tap {pauseBackButton}")
-           .line("frames 60").line("background").line("frames 300").line("foreground")
-           .line("frames 50").line("dump waiting").line("frames 20").line("dump title"));
+           .fight()
+           .line("tap {pauseButton}")
+           .line("tap {pauseBackButton}")
+           .line("frames 60")
+           .line("background")
+           .line("frames 300")
+           .line("foreground")
+           .line("frames 50")
+           .line("dump waiting")
+           .line("frames 20")
+           .line("dump title"));
   EXPECT_EQ(dump("waiting")["scene"], "battle");
   EXPECT_TRUE(visible(dump("waiting"), "loadingOverlay"));
   EXPECT_EQ(dump("title")["scene"], "title");
@@ -440,7 +471,8 @@ TEST_F(BattleFlow, AfterAGameOverRetryStartsTheMissionAgainAndBackReturnsToTheTi
   const json over = dump("over");
   EXPECT_EQ(over["missionLive"], 0);
   EXPECT_EQ(over["heroHealth"], 0);
-  for (const char* name : {"gameOverBoard", "retryButton", "gameOverBackButton"}) EXPECT_TRUE(visible(over, name)) << name;
+  for (const char* name : {"gameOverBoard", "retryButton", "gameOverBackButton"})
+    EXPECT_TRUE(visible(over, name)) << name;
   const json& retried = dump("retried");
   EXPECT_EQ(retried["scene"], "battle");
   EXPECT_EQ(retried["missionIndex"], 0);
@@ -463,13 +495,33 @@ TEST_F(BattleFlow, ARecordedBattleReplaysToTheSameFinalDump) {
   SandbagRunOptions options;
   options.script = script()
                        .fight()
-                       .line("tap 400 500").line("frames 40")
-                       .line("down 380 510").line("frames 30").line("move 350 520").line("frames 12")
-                       .line("move 301.37 498.6").line("frames 25").line("up 301.37 498.6").line("frames 20")
-                       .line("down 420 505 0").line("down 200 640 1").line("frames 15").line("up 420 505 0")
-                       .line("frames 30").line("background").line("tap 100 100").line("wait 1").line("foreground")
-                       .line("move 210.25 650.125 1").line("frames 40").line("up 210.25 650.125 1")
-                       .line("wait 2").line("tap 250 520 2").line("wait 1").line("back").line("wait 0.5")
+                       .line("tap 400 500")
+                       .line("frames 40")
+                       .line("down 380 510")
+                       .line("frames 30")
+                       .line("move 350 520")
+                       .line("frames 12")
+                       .line("move 301.37 498.6")
+                       .line("frames 25")
+                       .line("up 301.37 498.6")
+                       .line("frames 20")
+                       .line("down 420 505 0")
+                       .line("down 200 640 1")
+                       .line("frames 15")
+                       .line("up 420 505 0")
+                       .line("frames 30")
+                       .line("background")
+                       .line("tap 100 100")
+                       .line("wait 1")
+                       .line("foreground")
+                       .line("move 210.25 650.125 1")
+                       .line("frames 40")
+                       .line("up 210.25 650.125 1")
+                       .line("wait 2")
+                       .line("tap 250 520 2")
+                       .line("wait 1")
+                       .line("back")
+                       .line("wait 0.5")
                        .text(battleProbe().buttons);
   options.extraArgs = {"--record", recording};
   SandbagRun original = runSandbag(options);

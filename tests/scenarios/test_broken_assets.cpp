@@ -75,13 +75,13 @@ const BrokenTree kBrokenTrees[] = {
      "asset not found: 'ui_title.ExportJson'"},
     {"armature of another name", editTitleArmature([](json& d) { d["name"] = "ui_titel"; }),
      "no armature 'ui_title' is registered"},
-    {"movement the title plays missing",
-     editTitleArmature([](json& d) {
+    {"movement the title plays missing", editTitleArmature([](json& d) {
        for (json& m : d["movements"])
          if (m["name"] == "ui_title_autorun01_bg") m["name"] = "ui_title_autorun01_bg_old";
      }),
      "armature 'ui_title' has no movement 'ui_title_autorun01_bg'"},
-    {"armature picture missing", [](const std::string& a) { fs::remove(fs::path(a) / "animate/ui_title/ui_title_2.png"); },
+    {"armature picture missing",
+     [](const std::string& a) { fs::remove(fs::path(a) / "animate/ui_title/ui_title_2.png"); },
      "ui_title_2.png: No such file or directory"},
     {"armature picture not a picture",
      [](const std::string& a) { writeBytes(fs::path(a) / "animate/ui_title/ui_title.png", "hello"); },
@@ -107,7 +107,9 @@ const BrokenTree kBrokenTrees[] = {
     {"armature texture rectangle outside its picture", editTitleArmature([](json& d) { d["textures"][0]["x"] = 5000; }),
      "lies outside its picture ui_title.png"},
     {"effect does not decode",
-     [](const std::string& a) { writeBytes(fs::path(a) / "sound/titlestart.wav", std::string("RIFF\x10\0\0\0WAVEjunk", 16)); },
+     [](const std::string& a) {
+       writeBytes(fs::path(a) / "sound/titlestart.wav", std::string("RIFF\x10\0\0\0WAVEjunk", 16));
+     },
      "titlestart.wav: does not decode"},
     {"music missing", [](const std::string& a) { fs::remove(fs::path(a) / "sound/title.wav"); },
      "asset not found: 'title.wav'"},

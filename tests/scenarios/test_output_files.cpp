@@ -3,13 +3,13 @@
 // can't be written is said once and ends the run with status 1.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -65,11 +65,11 @@ std::string inFolder(std::string text, const TempFolder& dir) {
 struct Case {
   const char* name;
   std::function<bool(const TempFolder&)> make;
-  std::string file;                             // in the folder unless absolute
-  std::string reason;                           // empty: written; DIR stands for the folder
-  Listing after;                                // OUT stands for what the run writes
-  mode_t mode = 0;                              // of the file written
-  long sizeLimit = 0;                           // of every file the run writes
+  std::string file;    // in the folder unless absolute
+  std::string reason;  // empty: written; DIR stands for the folder
+  Listing after;       // OUT stands for what the run writes
+  mode_t mode = 0;     // of the file written
+  long sizeLimit = 0;  // of every file the run writes
 };
 
 std::vector<Case> cases() {
@@ -83,22 +83,45 @@ std::vector<Case> cases() {
   return {
       {"a new name", [](const TempFolder&) { return true; }, "out", "", {{"out", "OUT"}}, mode_t(0644 & ~mask)},
       {"a regular file replaced, its mode kept",
-       [](const TempFolder& dir) { return ::chmod(dir.write("out", kNotes).c_str(), 0600) == 0; }, "out", "",
-       {{"out", "OUT"}}, 0600},
+       [](const TempFolder& dir) { return ::chmod(dir.write("out", kNotes).c_str(), 0600) == 0; },
+       "out",
+       "",
+       {{"out", "OUT"}},
+       0600},
       {"a crash's leftover beside it replaced",
-       [](const TempFolder& dir) { return !dir.write("out.tmp", "the first lines").empty(); }, "out", "",
-       {{"out", "OUT"}}, mode_t(0644 & ~mask)},
-      {"a symlink at the name", linkAt("out"), "out", "it is a symlink, not a regular file",
+       [](const TempFolder& dir) { return !dir.write("out.tmp", "the first lines").empty(); },
+       "out",
+       "",
+       {{"out", "OUT"}},
+       mode_t(0644 & ~mask)},
+      {"a symlink at the name",
+       linkAt("out"),
+       "out",
+       "it is a symlink, not a regular file",
        {{"notes.txt", kept}, {"out", "link to notes.txt"}}},
-      {"a symlink beside it", linkAt("out.tmp"), "out", "DIR/out.tmp is in the way (a symlink)",
+      {"a symlink beside it",
+       linkAt("out.tmp"),
+       "out",
+       "DIR/out.tmp is in the way (a symlink)",
        {{"notes.txt", kept}, {"out.tmp", "link to notes.txt"}}},
-      {"a folder", [](const TempFolder& dir) { return fs::create_directory(dir.file("out")); }, "out",
-       "it is a folder, not a regular file", {{"out", "folder"}}},
+      {"a folder",
+       [](const TempFolder& dir) { return fs::create_directory(dir.file("out")); },
+       "out",
+       "it is a folder, not a regular file",
+       {{"out", "folder"}}},
       {"a device", [](const TempFolder&) { return true; }, "/dev/full", "it is a device, not a regular file", {}},
-      {"a FIFO", [](const TempFolder& dir) { return odd_files::makeFifo(dir.file("out")); }, "out",
-       "it is a FIFO, not a regular file", {{"out", "FIFO"}}},
-      {"a write that fails", [](const TempFolder& dir) { return !dir.write("out", kNotes).empty(); }, "out",
-       "write DIR/out.tmp: File too large", {{"out", kept}}, 0, 512},
+      {"a FIFO",
+       [](const TempFolder& dir) { return odd_files::makeFifo(dir.file("out")); },
+       "out",
+       "it is a FIFO, not a regular file",
+       {{"out", "FIFO"}}},
+      {"a write that fails",
+       [](const TempFolder& dir) { return !dir.write("out", kNotes).empty(); },
+       "out",
+       "write DIR/out.tmp: File too large",
+       {{"out", kept}},
+       0,
+       512},
   };
 }
 
@@ -112,12 +135,12 @@ void runEachCase(const char* output) {
     bool dump = output == std::string("dump");
     std::string script =
         home.write("script.txt", dump ? "frames 2\ndump first\n" : "frames 2\nscreenshot " + file + "\n");
-    std::vector<std::string> args{"--headless", "--assets",   SANDBAG_ASSETS, "--mute", "--seed", "1",
-                                  "--settings", home.file("settings.json"), "--script", script};
+    std::vector<std::string> args{"--headless", "--assets", SANDBAG_ASSETS, "--mute",
+                                  "--seed",     "1",        "--settings",   home.file("settings.json"),
+                                  "--script",   script};
     if (dump) args.insert(args.end(), {"--dump", file});
     SandbagRun run = runSandbagArgs(args, {.fileSize = c.sizeLimit});
-    std::string said =
-        dump ? "sandbag: cannot write the dump file " : "sandbag: line 2: cannot write the screenshot ";
+    std::string said = dump ? "sandbag: cannot write the dump file " : "sandbag: line 2: cannot write the screenshot ";
     EXPECT_EQ(run.err, c.reason.empty() ? "" : said + file + ": " + inFolder(c.reason, dir) + "\n");
     EXPECT_EQ(run.status, c.reason.empty() ? 0 : 1);
     Listing after = c.after;
@@ -142,8 +165,9 @@ TEST(OutputFiles, ACrashLeavesTheDumpSoFarBesideTheFile) {
   for (int i = 0; i < 100; ++i) forever += "frames 10000000\n";
   std::string killed = home.write("killed.txt", "frames 2\ndump first\n" + forever);
   std::string whole = home.write("whole.txt", "frames 2\ndump again\n");
-  std::vector<std::string> args{"--headless", "--assets", SANDBAG_ASSETS, "--mute", "--seed", "1", "--settings",
-                                home.file("settings.json"), "--dump", dir.file("out"), "--script"};
+  std::vector<std::string> args{
+      "--headless", "--assets",      SANDBAG_ASSETS, "--mute", "--seed", "1", "--settings", home.file("settings.json"),
+      "--dump",     dir.file("out"), "--script"};
   args.push_back(killed);
   SandbagRun run = runSandbagArgs(args, {.cpuSeconds = 1});
   EXPECT_EQ(run.status, 128 + SIGXCPU);

@@ -40,7 +40,9 @@ TEST(ScriptFiles, APathThatIsNotASaneRegularFileIsRefusedWithStatus2) {
 
 TEST(ScriptFiles, AScriptStartingWithAByteOrderMarkRuns) {
   SandbagRunOptions options;
-  options.script = "\xEF\xBB\xBF" "frames 3\ndump start\n";
+  options.script =
+      "\xEF\xBB\xBF"
+      "frames 3\ndump start\n";
   SandbagRun run = runSandbag(options);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_FALSE(run.dumps.empty());

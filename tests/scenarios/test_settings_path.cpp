@@ -2,10 +2,10 @@
 // leaves on disk.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -23,8 +23,8 @@ TEST(SettingsPath, PathThatIsNoFileStopsWithStatus2AndStaysAsItWas) {
     const char* left;  // what the listing shows at the path afterwards
   };
   const Case cases[] = {
-      {"folder", [](const std::string& p) { return std::filesystem::create_directory(p); }, "it is a folder, not a file",
-       "folder"},
+      {"folder", [](const std::string& p) { return std::filesystem::create_directory(p); },
+       "it is a folder, not a file", "folder"},
       {"FIFO", odd_files::makeFifo, "it is a FIFO, not a file", "FIFO"},
       {"device", odd_files::makeDevice, "it is a device, not a file", "device"},
       {"socket", odd_files::makeSocket, "it is a socket, not a file", "socket"},
@@ -37,8 +37,8 @@ TEST(SettingsPath, PathThatIsNoFileStopsWithStatus2AndStaysAsItWas) {
       std::cout << "skipped: " << c.name << " (this system can't make one)\n";
       continue;
     }
-    SandbagRun run = runSandbagArgs({"--headless", "--frames", "2", "--assets", SANDBAG_ASSETS, "--mute",
-                                     "--settings", path});
+    SandbagRun run =
+        runSandbagArgs({"--headless", "--frames", "2", "--assets", SANDBAG_ASSETS, "--mute", "--settings", path});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "sandbag: cannot keep progress in " + path + ": " + c.message + "\n");
     EXPECT_EQ(odd_files::listing(dir.path()), (std::map<std::string, std::string>{{"settings.json", c.left}}));
@@ -49,8 +49,8 @@ TEST(SettingsPath, SymlinkedFileGetsTheWritesAndTheLinkStays) {
   TempFolder dir;
   dir.write("saves/progress.json", R"({"BestScore01": 120, "mission01complete": "1"})");
   std::filesystem::create_symlink("saves/progress.json", dir.file("settings.json"));
-  SandbagRun run = runSandbagArgs({"--headless", "--frames", "2", "--assets", SANDBAG_ASSETS, "--mute",
-                                   "--settings", dir.file("settings.json")});
+  SandbagRun run = runSandbagArgs(
+      {"--headless", "--frames", "2", "--assets", SANDBAG_ASSETS, "--mute", "--settings", dir.file("settings.json")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   using odd_files::fileHolding;
@@ -100,8 +100,8 @@ TEST(SettingsPath, FileThatIsNoSettingsFileIsLeftExactlyAsItWas) {
     c.make(dir);
     const auto before = odd_files::listing(dir.path());
     // The title saves at once.
-    SandbagRun run = runSandbagArgs({"--headless", "--frames", "30", "--assets", SANDBAG_ASSETS, "--mute",
-                                     "--settings", dir.file("settings.json")});
+    SandbagRun run = runSandbagArgs({"--headless", "--frames", "30", "--assets", SANDBAG_ASSETS, "--mute", "--settings",
+                                     dir.file("settings.json")});
     EXPECT_EQ(run.status, 0) << run.err;
     std::string said = c.said;
     if (size_t at = said.find("FOLDER"); at != std::string::npos) said.replace(at, 6, dir.path());
@@ -116,8 +116,8 @@ TEST(SettingsPath, LaunchThatChangesNothingWritesNothing) {
   std::string path = dir.write("settings.json", R"({"Help": 0, "heronumber": "0", "mission01complete": "1"})");
   struct stat before;
   ASSERT_EQ(stat(path.c_str(), &before), 0);
-  SandbagRun run = runSandbagArgs({"--headless", "--frames", "30", "--assets", SANDBAG_ASSETS, "--mute",
-                                   "--settings", path});
+  SandbagRun run =
+      runSandbagArgs({"--headless", "--frames", "30", "--assets", SANDBAG_ASSETS, "--mute", "--settings", path});
   EXPECT_EQ(run.status, 0) << run.err;
   struct stat after;
   ASSERT_EQ(stat(path.c_str(), &after), 0);

@@ -118,14 +118,20 @@ TEST_F(TitleFlow, StoredProgressUnlocksMissionsWithTheirBadgesHeroesAndBestScore
   const std::vector<ProgressCase> cases = {
       // Mission 3's completion reads "true", which is not set: mission 4 stays locked and its no-miss and
       // two-miss records show nothing, nor add hero 5.
-      {"progress.json", {1, 2, 3}, {0, 0, 0, 1, 1, 1},
+      {"progress.json",
+       {1, 2, 3},
+       {0, 0, 0, 1, 1, 1},
        json::array({{{"mission", 1}, {"rank", "nomissrate"}},
                     {{"mission", 2}, {"rank", "manymissrate"}},
                     {{"mission", 2}, {"rank", "onemissrate"}},
                     {{"mission", 3}, {"rank", "nomissrate"}}}),
-       {2, 4}, {120, 300, 7, 0, 0, 0}, "0427"},
+       {2, 4},
+       {120, 300, 7, 0, 0, 0},
+       "0427"},
       // Everything won: six buttons, five heroes (mission 6 adds none), a total far past the display.
-      {"all_won.json", {1, 2, 3, 4, 5, 6}, {0, 0, 0, 0, 0, 0},
+      {"all_won.json",
+       {1, 2, 3, 4, 5, 6},
+       {0, 0, 0, 0, 0, 0},
        json::array({{{"mission", 1}, {"rank", "nomissrate"}},
                     {{"mission", 2}, {"rank", "nomissrate"}},
                     {{"mission", 3}, {"rank", "nomissrate"}},
@@ -133,7 +139,8 @@ TEST_F(TitleFlow, StoredProgressUnlocksMissionsWithTheirBadgesHeroesAndBestScore
                     {{"mission", 5}, {"rank", "nomissrate"}},
                     {{"mission", 6}, {"rank", "threemissrate"}},
                     {{"mission", 6}, {"rank", "nomissrate"}}}),
-       {2, 3, 4, 5, 6}, json::array({2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647}),
+       {2, 3, 4, 5, 6},
+       json::array({2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647}),
        "9999"},
   };
   const std::map<int, std::pair<int, int>> heroPositions = {
@@ -206,7 +213,7 @@ TEST_F(TitleFlow, TheRankAndListPanelsLockEachOtherAndTheMissions) {
     bool rankPanel, listPanel, rankButton, listButton;
   };
   const Expected steps[] = {
-      {"select", 0, 0, false, false, true, true},    {"rankOpen", 1, 0, true, false, true, false},
+      {"select", 0, 0, false, false, true, true},     {"rankOpen", 1, 0, true, false, true, false},
       {"rankBlocks", 1, 0, true, false, true, false}, {"rankClosed", 0, 0, false, false, true, true},
       {"listOpen", 0, 1, false, true, false, true},   {"listBlocks", 0, 1, false, true, false, true},
       {"listClosed", 0, 0, false, false, true, true},

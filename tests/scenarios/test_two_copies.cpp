@@ -43,8 +43,8 @@ TEST(TwoCopies, ACopyThatSavesAfterAnotherWonKeepsTheWin) {
   for (const std::string& name : {dump, dump + ".tmp"})
     ASSERT_EQ(TempFolder::read(name).find("\"taps\""), std::string::npos) << "the first copy was not held in time";
 
-  SandbagRun second = runSandbagArgs({"--headless", "--assets", SANDBAG_ASSETS, "--mute", "--seed", "1",
-                                      "--settings", settings, "--autoplay", "--frames", "9000"});
+  SandbagRun second = runSandbagArgs({"--headless", "--assets", SANDBAG_ASSETS, "--mute", "--seed", "1", "--settings",
+                                      settings, "--autoplay", "--frames", "9000"});
   EXPECT_EQ(second.status, 0) << second.err;
   const json won = json::parse(TempFolder::read(settings));
   ASSERT_EQ(won.value("mission01complete", ""), "1") << won.dump();

@@ -88,8 +88,10 @@ std::string expand(const std::string& text, const std::map<std::string, std::str
       const std::string name = (*it)[1].str();
       auto found = values.find(name);
       if (found == values.end()) found = titleProbe().values.find(name);
-      if (found == titleProbe().values.end()) ADD_FAILURE() << "no probe found " << name;
-      else expanded += found->second;
+      if (found == titleProbe().values.end())
+        ADD_FAILURE() << "no probe found " << name;
+      else
+        expanded += found->second;
       last = (*it)[0].second;
     }
     expanded.append(last, line.cend());

@@ -108,8 +108,8 @@ TEST(BossArmatures, TheCoreStaysInTheHitBoxInEveryMovementButTheDeath) {
         auto core = std::find_if(boxes.begin(), boxes.end(), [](const BoneBox& b) { return b.name == "core"; });
         ASSERT_NE(core, boxes.end()) << name << " " << m.name << " frame " << f << " shows no core";
         EXPECT_TRUE(inside(core->box, kHitBox))
-            << name << " " << m.name << " frame " << f << ": core at " << core->box.x << ", " << core->box.y
-            << " to " << core->box.maxX() << ", " << core->box.maxY();
+            << name << " " << m.name << " frame " << f << ": core at " << core->box.x << ", " << core->box.y << " to "
+            << core->box.maxX() << ", " << core->box.maxY();
       }
     }
   }
@@ -125,21 +125,34 @@ struct ArmourUse {
 };
 constexpr Armour kShut = Armour::Shut, kOpen = Armour::Open, kOpening = Armour::Opening, kClosing = Armour::Closing;
 const ArmourUse kArmour[] = {
-    {"npc14", "boss02_move_left_scout", kShut},        {"npc14", "boss02_move_separate_cannonmiddle", kShut},
-    {"npc14", "boss02_stop_merger", kOpening},         {"npc14", "boss02_stop_merger_fireleft", kOpen},
-    {"npc14", "boss02_stop_merger_firemiddltwo", kOpen}, {"npc14", "boss02_stop_separate", kClosing},
+    {"npc14", "boss02_move_left_scout", kShut},
+    {"npc14", "boss02_move_separate_cannonmiddle", kShut},
+    {"npc14", "boss02_stop_merger", kOpening},
+    {"npc14", "boss02_stop_merger_fireleft", kOpen},
+    {"npc14", "boss02_stop_merger_firemiddltwo", kOpen},
+    {"npc14", "boss02_stop_separate", kClosing},
     {"npc14", "boss02_hit", kOpen},
-    {"npc15", "boss03_move_ballroll", kShut},          {"npc15", "boss03_move_ballroll_fire", kShut},
-    {"npc15", "boss03_stop_torobot", kOpening},        {"npc15", "boss03_move_robotfire_right", kOpen},
-    {"npc15", "boss03_move_robotfireall_middle", kOpen}, {"npc15", "boss03_move_robotlaunch_middle", kOpen},
-    {"npc15", "boss03_stop_toball", kClosing},         {"npc15", "boss03_hit", kOpen},
-    {"npc16", "boss04_move_right", kShut},             {"npc16", "boss04_stop_shieldoff", kOpening},
-    {"npc16", "boss04_stop_fire_left", kOpen},         {"npc16", "boss04_stop_fire_middletwo", kOpen},
-    {"npc16", "boss04_stop_launchone", kOpen},         {"npc16", "boss04_stop_shieldon", kClosing},
+    {"npc15", "boss03_move_ballroll", kShut},
+    {"npc15", "boss03_move_ballroll_fire", kShut},
+    {"npc15", "boss03_stop_torobot", kOpening},
+    {"npc15", "boss03_move_robotfire_right", kOpen},
+    {"npc15", "boss03_move_robotfireall_middle", kOpen},
+    {"npc15", "boss03_move_robotlaunch_middle", kOpen},
+    {"npc15", "boss03_stop_toball", kClosing},
+    {"npc15", "boss03_hit", kOpen},
+    {"npc16", "boss04_move_right", kShut},
+    {"npc16", "boss04_stop_shieldoff", kOpening},
+    {"npc16", "boss04_stop_fire_left", kOpen},
+    {"npc16", "boss04_stop_fire_middletwo", kOpen},
+    {"npc16", "boss04_stop_launchone", kOpen},
+    {"npc16", "boss04_stop_shieldon", kClosing},
     {"npc16", "boss04_hit", kOpen},
-    {"npc17", "boss05_move_left", kShut},              {"npc17", "boss05_stop_showweapon", kOpening},
-    {"npc17", "boss05_stop_mingunfireinside", kOpen},  {"npc17", "boss05_stop_riflefiremiddle", kOpen},
-    {"npc17", "boss05_stop_launchall", kOpen},         {"npc17", "boss05_stop_hideweapon", kClosing},
+    {"npc17", "boss05_move_left", kShut},
+    {"npc17", "boss05_stop_showweapon", kOpening},
+    {"npc17", "boss05_stop_mingunfireinside", kOpen},
+    {"npc17", "boss05_stop_riflefiremiddle", kOpen},
+    {"npc17", "boss05_stop_launchall", kOpen},
+    {"npc17", "boss05_stop_hideweapon", kClosing},
     {"npc17", "boss05_hit", kOpen},
 };
 

@@ -45,9 +45,9 @@ PngSize pngSize(const fs::path& p) {
   return {be32(16), be32(20)};
 }
 
-const std::vector<std::string> kArmatures = {
-    "sample", "ui_title", "ui_game", "pc01",  "pc02",  "pc03",  "pc04",  "pc05",  "pc06",  "npc01", "npc02",
-    "npc03",  "npc04",    "npc05",   "npc06", "npc07", "npc08", "npc09", "npc10", "npc11", "npc12"};
+const std::vector<std::string> kArmatures = {"sample", "ui_title", "ui_game", "pc01",  "pc02",  "pc03",  "pc04",
+                                             "pc05",   "pc06",     "npc01",   "npc02", "npc03", "npc04", "npc05",
+                                             "npc06",  "npc07",    "npc08",   "npc09", "npc10", "npc11", "npc12"};
 
 fs::path armatureFile(const std::string& name) { return kRoot / "animate" / name / (name + ".ExportJson"); }
 
@@ -118,16 +118,16 @@ Wav readWav(const fs::path& p) {
 
 // Every sound the game plays, from the checklist of the asset tree.
 std::vector<std::string> soundNames() {
-  std::vector<std::string> names = {"title", "titlestart", "scoreup01", "scoreup02", "scoredown02", "scoreup03",
-                                    "scoreup04", "scoredown01", "scoredown03", "scoredown04", "pc01covermove",
-                                    "pc01victory01", "pc01victory02", "pc02victory01", "pc02victory02", "hitwarning",
-                                    "danger", "clear", "perfect", "gameover", "gamepass", "hit01", "hitarmor", "npcexp",
-                                    "npc01cover", "npc10hit", "npc06move01", "npc06move02", "npc06fire",
-                                    "npc07move01", "npc07fire", "npc08move01", "npc08fire01", "npc08fire02",
-                                    "npc09move01", "npc09fire02", "npc10fire", "npc10standby", "npc11donotshoot",
-                                    "npc12move01", "npc12fire", "npc13fire", "npc14move01", "npc14move02",
-                                    "npc14fire03", "npc15move01", "npc15move02", "npc15move03", "npc15fire02",
-                                    "npc15fire03", "npc15fire04"};
+  std::vector<std::string> names = {
+      "title",         "titlestart",    "scoreup01",       "scoreup02",   "scoredown02",   "scoreup03",
+      "scoreup04",     "scoredown01",   "scoredown03",     "scoredown04", "pc01covermove", "pc01victory01",
+      "pc01victory02", "pc02victory01", "pc02victory02",   "hitwarning",  "danger",        "clear",
+      "perfect",       "gameover",      "gamepass",        "hit01",       "hitarmor",      "npcexp",
+      "npc01cover",    "npc10hit",      "npc06move01",     "npc06move02", "npc06fire",     "npc07move01",
+      "npc07fire",     "npc08move01",   "npc08fire01",     "npc08fire02", "npc09move01",   "npc09fire02",
+      "npc10fire",     "npc10standby",  "npc11donotshoot", "npc12move01", "npc12fire",     "npc13fire",
+      "npc14move01",   "npc14move02",   "npc14fire03",     "npc15move01", "npc15move02",   "npc15move03",
+      "npc15fire02",   "npc15fire03",   "npc15fire04"};
   for (int k = 1; k <= 6; ++k) {
     const std::string pc = "pc0" + std::to_string(k);
     for (const char* what : {"run", "ready", "gunfire"}) names.push_back(pc + what);
@@ -200,9 +200,9 @@ std::vector<Needed> neededMovements() {
   }
   static const char* const kHeroes[] = {"pc01", "pc02", "pc03", "pc04", "pc05", "pc06"};
   for (const char* hero : kHeroes)
-    for (const char* m : {"pc_moving_stand", "pc_stop_ready", "pc_stop_cover_left", "pc_stop_cover_right",
-                          "pc_moving_cover_left", "pc_moving_cover_right", "pc_moving_shoot_left", "pc_stop_hit",
-                          "pc_stop_victory"})
+    for (const char* m :
+         {"pc_moving_stand", "pc_stop_ready", "pc_stop_cover_left", "pc_stop_cover_right", "pc_moving_cover_left",
+          "pc_moving_cover_right", "pc_moving_shoot_left", "pc_stop_hit", "pc_stop_victory"})
       list.push_back({hero, m, Loop::Once});
   return list;
 }
@@ -273,7 +273,7 @@ bool overlap(const eng::Rect& a, const eng::Rect& b) {
 }
 
 struct MissionSpot {
-  float x, y; // the button; the picture stands 3 higher, the no-miss badge 10 higher
+  float x, y;  // the button; the picture stands 3 higher, the no-miss badge 10 higher
 };
 const MissionSpot kGrid[6] = {{109, 587}, {320, 587}, {531, 587}, {212, 395}, {423, 395}, {320, 208}};
 
@@ -347,7 +347,9 @@ private:
   int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
 };
 
-nlohmann::json titleDocument() { return nlohmann::json::parse(readAll(kRoot / "animate/ui_title/ui_title.ExportJson")); }
+nlohmann::json titleDocument() {
+  return nlohmann::json::parse(readAll(kRoot / "animate/ui_title/ui_title.ExportJson"));
+}
 
 // The board's route: red between each card and the next (in the gap along a row, or in the lane under one
 // card and over the next), so one path runs through all six in the order they open.
@@ -364,7 +366,8 @@ TEST_F(TitleBoxes, TheBoardsRouteJoinsEveryCardToTheNext) {
     return false;
   };
   std::vector<eng::Rect> cards;
-  for (int m = 0; m < 6; ++m) cards.push_back(settledBox("ui_title_m0" + std::to_string(m + 1) + "button", kGrid[m].x, kGrid[m].y));
+  for (int m = 0; m < 6; ++m)
+    cards.push_back(settledBox("ui_title_m0" + std::to_string(m + 1) + "button", kGrid[m].x, kGrid[m].y));
   for (int m = 0; m + 1 < 6; ++m) {
     SCOPED_TRACE("from card " + std::to_string(m + 1));
     const eng::Rect& a = cards[m];
@@ -438,9 +441,9 @@ TEST_F(BattleBoxes, HelpButtonsStandAtTheirPlacesApart) {
     const char* movement;
     float x, y;
   };
-  const Button buttons[] = {{"ui_game_help_yesbutton", 175, 400},     {"ui_game_help_nobutton", 465, 400},
-                            {"ui_game_help_help01button", 140, 100},  {"ui_game_help_help02button", 260, 100},
-                            {"ui_game_help_help03button", 380, 100},  {"ui_game_help_helpexitbutton", 500, 100}};
+  const Button buttons[] = {{"ui_game_help_yesbutton", 175, 400},    {"ui_game_help_nobutton", 465, 400},
+                            {"ui_game_help_help01button", 140, 100}, {"ui_game_help_help02button", 260, 100},
+                            {"ui_game_help_help03button", 380, 100}, {"ui_game_help_helpexitbutton", 500, 100}};
   std::vector<eng::Rect> boxes;
   for (const Button& b : buttons) {
     const eng::Rect box = settledBox(b.movement, b.x, b.y);
@@ -458,9 +461,10 @@ TEST_F(BattleBoxes, RosterButtonsAndEndButtonsNeverShareATouch) {
     const char* button;
     float x, y;
   };
-  const Hero roster[] = {{"ui_game_store_defaultbutton_standby", 230, 350}, {"ui_game_store_gunerbutton_standby", 390, 350},
-                         {"ui_game_store_tankbutton_standby", 170, 510},    {"ui_game_store_ufobutton_standby", 470, 480},
-                         {"ui_game_store_walkerbutton_standby", 230, 650},  {"ui_game_store_ironsuitbutton_standby", 390, 610}};
+  const Hero roster[] = {
+      {"ui_game_store_defaultbutton_standby", 230, 350}, {"ui_game_store_gunerbutton_standby", 390, 350},
+      {"ui_game_store_tankbutton_standby", 170, 510},    {"ui_game_store_ufobutton_standby", 470, 480},
+      {"ui_game_store_walkerbutton_standby", 230, 650},  {"ui_game_store_ironsuitbutton_standby", 390, 610}};
   std::vector<eng::Rect> heroes;
   for (const Hero& h : roster) {
     const eng::Rect box = settledBox(h.button, h.x, h.y);
@@ -479,4 +483,4 @@ TEST_F(BattleBoxes, RosterButtonsAndEndButtonsNeverShareATouch) {
   EXPECT_TRUE(back.containsPoint({320, 100}));
 }
 
-} // namespace
+}  // namespace

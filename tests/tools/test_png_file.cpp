@@ -14,7 +14,7 @@ namespace {
 
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::vector<std::uint8_t>*>(closure)->insert(static_cast<std::vector<std::uint8_t>*>(closure)->end(),
-                                                          data, data + length);
+                                                           data, data + length);
   return CAIRO_STATUS_SUCCESS;
 }
 

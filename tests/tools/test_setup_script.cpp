@@ -25,11 +25,10 @@ SetupRun runSetup(int lockedUpdates, bool otherError) {
   tool("id", "echo 0");
   tool("sleep", "exit 0");
   tool("dpkg-query", "exit 1");  // nothing is installed
-  tool("apt-get", "echo \"$*\" >> " + dir.file("calls.txt") + "\n" +
-                      "[[ \" $* \" == *' update '* ]] || exit 0\n" +
-                      (otherError ? "echo 'E: Failed to fetch' >&2; exit 100\n" : "") +
-                      "n=$(cat " + dir.file("count") + " 2>/dev/null || echo 0); echo $((n + 1)) > " +
-                      dir.file("count") + "\n" + "[ $n -ge " + std::to_string(lockedUpdates) +
+  tool("apt-get", "echo \"$*\" >> " + dir.file("calls.txt") + "\n" + "[[ \" $* \" == *' update '* ]] || exit 0\n" +
+                      (otherError ? "echo 'E: Failed to fetch' >&2; exit 100\n" : "") + "n=$(cat " + dir.file("count") +
+                      " 2>/dev/null || echo 0); echo $((n + 1)) > " + dir.file("count") + "\n" + "[ $n -ge " +
+                      std::to_string(lockedUpdates) +
                       " ] && exit 0\n"
                       "echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 7 (apt-get)' >&2\n"
                       "exit 100");

@@ -53,8 +53,8 @@ TEST_F(BattleArt, EveryBannerStaysOnTheScreen) {
     int frame;  // settled, or in the middle of a banner that goes out again
     float y;
   };
-  const Shown shown[] = {{"mission01", 29, 986}, {"mission06", 29, 986}, {"nomissbonus", 39, 820},
-                         {"contact", 30, 986},   {"no_miss", 29, 986},   {"3_miss", 29, 986},
+  const Shown shown[] = {{"mission01", 29, 986}, {"mission06", 29, 986},     {"nomissbonus", 39, 820},
+                         {"contact", 30, 986},   {"no_miss", 29, 986},       {"3_miss", 29, 986},
                          {"clear", 150, 986},    {"clear_perfect", 150, 986}};
   for (const Shown& s : shown) {
     const eng::Rect box = boxAt("ui_gamepoint", s.movement, s.frame, 0, s.y);

@@ -52,7 +52,8 @@ TEST(WavAdpcm, ReadsBackWholeAndCloseToThePcm) {
       sound[i] = static_cast<float>(0.6 * std::sin(2 * std::numbers::pi * (880 - 400 * t) * t) +
                                     0.3 * std::exp(-8 * t) * std::sin(2 * std::numbers::pi * 3100 * t));
     }
-    const std::vector<std::uint8_t> bytes = assetgen::encodeImaAdpcmWav(sound, kRate, 512);  // the browser tree's blocks
+    const std::vector<std::uint8_t> bytes =
+        assetgen::encodeImaAdpcmWav(sound, kRate, 512);  // the browser tree's blocks
     EXPECT_LT(bytes.size(), assetgen::encodeWav(sound, kRate).size() / 3 + 600) << count;
     const Decoded d = decode(bytes);
     EXPECT_EQ(d.spec.freq, kRate);

@@ -43,9 +43,7 @@ void roundTrip(float v) {
   std::string error;
   bool parsed = eng::parseScript("down " + text + " 10\n", "recording", commands, error);
   check(parsed && commands.size() == 1, "parse '" + text + "': " + error);
-  if (parsed && commands.size() == 1)
-    check(bitsOf(commands[0].x) == bitsOf(v),
-          text + " reads back as another float");
+  if (parsed && commands.size() == 1) check(bitsOf(commands[0].x) == bitsOf(v), text + " reads back as another float");
 }
 
 std::string shortest(float v) {
@@ -60,15 +58,22 @@ int main() {
   const struct {
     float value;
     const char* text;
-  } table[] = {{400.f, "400"},       {10.5f, "10.5"},        {0.1f, "0.1"},          {1e10f, "1e+10"},
-               {123456792.f, "123456792"}, {1.5e-7f, "1.5e-07"}, {-639.999f, "-639.999"}, {3.4028235e38f, "3.4028235e+38"}};
+  } table[] = {{400.f, "400"},
+               {10.5f, "10.5"},
+               {0.1f, "0.1"},
+               {1e10f, "1e+10"},
+               {123456792.f, "123456792"},
+               {1.5e-7f, "1.5e-07"},
+               {-639.999f, "-639.999"},
+               {3.4028235e38f, "3.4028235e+38"}};
   for (const auto& row : table) check(shortest(row.value) == row.text, shortest(row.value) + " for " + row.text);
 
   eng::Random random(5);
   int checked = 0;
   for (int i = 0; i < 100000; ++i) {
     // Design coordinates as a finger gives them (any fraction), then any finite float at all.
-    float inRange = static_cast<float>(random.next() % 1136000) / 1000.f + static_cast<float>(random.next() % 1000) * 1e-7f;
+    float inRange =
+        static_cast<float>(random.next() % 1136000) / 1000.f + static_cast<float>(random.next() % 1000) * 1e-7f;
     roundTrip(inRange);
     float any = floatOf(random.next());
     if (std::isfinite(any) && std::fabs(any) < 1e30f) roundTrip(any);

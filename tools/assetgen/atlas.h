@@ -8,17 +8,17 @@
 namespace assetgen {
 
 struct Size {
-    int w = 0, h = 0;
+  int w = 0, h = 0;
 };
 
 struct Slot {
-    int sheet = 0;
-    int x = 0, y = 0; // top-left corner in the sheet, y down
+  int sheet = 0;
+  int x = 0, y = 0;  // top-left corner in the sheet, y down
 };
 
 struct Packing {
-    std::vector<Slot> slots;  // one per input size, in input order
-    std::vector<Size> sheets; // the used extent of each sheet, padding included
+  std::vector<Slot> slots;   // one per input size, in input order
+  std::vector<Size> sheets;  // the used extent of each sheet, padding included
 };
 
 // Tallest pictures first, each as low as it can rest on those before it (leftmost among equals), in the first
@@ -28,4 +28,4 @@ Packing packPictures(const std::vector<Size>& sizes, int maxWidth, int maxHeight
 // Copies each picture into its slot.
 std::vector<Canvas> composeSheets(const Packing& packing, const std::vector<const Canvas*>& pictures);
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -16,26 +16,26 @@ constexpr int kW = 360;
 constexpr int kH = 30;
 
 Canvas bossBarBoard() {
-    Canvas c(kW, kH);
-    cairo_t* cr = c.cr();
-    roundedRect(cr, 1.5, 1.5, kW - 3, kH - 3, 8);
-    fillOutlined(cr, Gradient::linear(0, 0, 0, kH, {{0, kSteelLight}, {1, kSteelDark}}), kInk, 3);
-    roundedRect(cr, 5, 5, kW - 10, kH - 10, 5);
-    fillPath(cr, Gradient::linear(0, 5, 0, kH - 5, {{0, kInk.withAlpha(0.9)}, {1, kRedDark.darker(0.6)}}));
-    return c;
+  Canvas c(kW, kH);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 1.5, 1.5, kW - 3, kH - 3, 8);
+  fillOutlined(cr, Gradient::linear(0, 0, 0, kH, {{0, kSteelLight}, {1, kSteelDark}}), kInk, 3);
+  roundedRect(cr, 5, 5, kW - 10, kH - 10, 5);
+  fillPath(cr, Gradient::linear(0, 5, 0, kH - 5, {{0, kInk.withAlpha(0.9)}, {1, kRedDark.darker(0.6)}}));
+  return c;
 }
 
 Canvas bossBarFill() {
-    Canvas c(kW, kH);
-    drawBarFill(c.cr(), kW, kH, Color::hex(0xFFC46B), Color::hex(0xF0662A), Color::hex(0x9A2A12));
-    return c;
+  Canvas c(kW, kH);
+  drawBarFill(c.cr(), kW, kH, Color::hex(0xFFC46B), Color::hex(0xF0662A), Color::hex(0x9A2A12));
+  return c;
 }
 
-} // namespace
+}  // namespace
 
 void writeBossBarPictures(OutputTree& out) {
-    out.write("pics/ui_game_bossblood_board.png", bossBarBoard().png());
-    out.write("pics/ui_game_bossblood_above.png", bossBarFill().png());
+  out.write("pics/ui_game_bossblood_board.png", bossBarBoard().png());
+  out.write("pics/ui_game_bossblood_above.png", bossBarFill().png());
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -20,57 +20,57 @@ constexpr double kCoreSize = 84;
 
 // Everything a movement says about a boss at one frame. Each look reads the fields it has a use for.
 struct Pose {
-    double x = 0, y = 0, tilt = 0; // the whole figure; kept small so the core stays in its box
-    double stride = -1;            // walking: phase of the step cycle (negative: standing)
-    double open = 0;               // armour: 0 shut over the core, 1 open
-    double form = 0;               // 0 travelling shape, 1 fighting shape (merged, unfolded, weapons out)
-    double aim = 0;                // guns: -1 left, 0 straight down the screen, 1 right
-    double spread = 0;             // guns that swing out: 0 inside, 1 outside
-    double recoil = 0;             // 0 .. 1, just after a shot
-    double flash = 0;              // strength of the flashes at `firing`
-    double charge = 0;             // glow at `charging`: the next shot is coming
-    std::vector<int> firing, charging; // indices into Look::muzzles
-    double launch = -1;            // rockets of `rockets` leaving: 0 .. 1; negative: none
-    std::vector<int> rockets;      // indices into Look::rockets
-    double roll = 0;               // degrees, a rolling shell
-    double hit = 0;                // hit burst strength
-    double dying = -1;             // 0 .. 1 through the death; negative: alive
-    int frame = 0;
+  double x = 0, y = 0, tilt = 0;      // the whole figure; kept small so the core stays in its box
+  double stride = -1;                 // walking: phase of the step cycle (negative: standing)
+  double open = 0;                    // armour: 0 shut over the core, 1 open
+  double form = 0;                    // 0 travelling shape, 1 fighting shape (merged, unfolded, weapons out)
+  double aim = 0;                     // guns: -1 left, 0 straight down the screen, 1 right
+  double spread = 0;                  // guns that swing out: 0 inside, 1 outside
+  double recoil = 0;                  // 0 .. 1, just after a shot
+  double flash = 0;                   // strength of the flashes at `firing`
+  double charge = 0;                  // glow at `charging`: the next shot is coming
+  std::vector<int> firing, charging;  // indices into Look::muzzles
+  double launch = -1;                 // rockets of `rockets` leaving: 0 .. 1; negative: none
+  std::vector<int> rockets;           // indices into Look::rockets
+  double roll = 0;                    // degrees, a rolling shell
+  double hit = 0;                     // hit burst strength
+  double dying = -1;                  // 0 .. 1 through the death; negative: alive
+  int frame = 0;
 };
 
 // One bone with its pictures; `at` gives its key (relative to its parent) for a pose.
 struct Part {
-    std::string bone, parent; // parent "root" or an earlier part
-    std::vector<Canvas> pictures;
-    Pivot pivot;
-    std::function<Key(const Pose&)> at;
+  std::string bone, parent;  // parent "root" or an earlier part
+  std::vector<Canvas> pictures;
+  Pivot pivot;
+  std::function<Key(const Pose&)> at;
 };
 
 // A point where shots leave, on a part, in the part's frame.
 struct Muzzle {
-    std::string part;
-    Point at;
+  std::string part;
+  Point at;
 };
 
 // A rocket that leaves from a point of the root's frame, straight up and out of sight.
 struct Rocket {
-    Point from;
-    double rise = 420;
+  Point from;
+  double rise = 420;
 };
 
 struct Motion {
-    std::string name;
-    int frames;
-    std::function<Pose(int frame)> pose;
+  std::string name;
+  int frames;
+  std::function<Pose(int frame)> pose;
 };
 
 struct Look {
-    std::string armature;       // "npc13" ...
-    std::vector<Part> parts;    // back to front; one of them is "core"
-    std::vector<Muzzle> muzzles;
-    std::vector<Rocket> rockets;
-    std::vector<Motion> motions;
-    double width = 260;         // for the shadow and the blasts of the death
+  std::string armature;     // "npc13" ...
+  std::vector<Part> parts;  // back to front; one of them is "core"
+  std::vector<Muzzle> muzzles;
+  std::vector<Rocket> rockets;
+  std::vector<Motion> motions;
+  double width = 260;  // for the shadow and the blasts of the death
 };
 
 // The five bosses: a heavy gunner, a vehicle that splits and merges, a ball that unfolds into a robot, a
@@ -120,4 +120,4 @@ Canvas chargeGlow();
 Canvas rocketUp(Color body);
 Canvas smokePuff();
 
-} // namespace assetgen::boss
+}  // namespace assetgen::boss

@@ -13,33 +13,33 @@ const char* const kUsage =
     "  --help       show this text\n";
 
 Options parseOptions(int argc, const char* const* argv) {
-    Options options;
-    bool haveOut = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
-                throw UsageError(std::string(arg) + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--out") {
-            if (haveOut) throw UsageError("--out given twice");
-            options.out = value();
-            haveOut = true;
-        } else if (arg == "--download") {
-            options.download = true;
-        } else if (arg == "--only") {
-            if (!options.only.empty()) throw UsageError("--only given twice");
-            options.only = value();
-        } else {
-            throw UsageError("unknown argument '" + std::string(arg) + "'");
-        }
+  Options options;
+  bool haveOut = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
+        throw UsageError(std::string(arg) + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--out") {
+      if (haveOut) throw UsageError("--out given twice");
+      options.out = value();
+      haveOut = true;
+    } else if (arg == "--download") {
+      options.download = true;
+    } else if (arg == "--only") {
+      if (!options.only.empty()) throw UsageError("--only given twice");
+      options.only = value();
+    } else {
+      throw UsageError("unknown argument '" + std::string(arg) + "'");
     }
-    if (!options.help && !haveOut) throw UsageError("--out DIR is required");
-    if (haveOut && options.out.empty()) throw UsageError("--out needs a folder name");
-    return options;
+  }
+  if (!options.help && !haveOut) throw UsageError("--out DIR is required");
+  if (haveOut && options.out.empty()) throw UsageError("--out needs a folder name");
+  return options;
 }
 
-} // namespace assetgen
+}  // namespace assetgen

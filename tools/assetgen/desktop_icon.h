@@ -16,4 +16,4 @@ Canvas gameIcon(int size);
 // Writes the icon as NxN/apps/sandbag.png for each size, the layout of an icon theme's folder.
 void writeDesktopIcons(OutputTree& out);
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -13,7 +13,7 @@
 namespace assetgen {
 
 struct Point {
-    double x = 0, y = 0;
+  double x = 0, y = 0;
 };
 
 void setColor(cairo_t* cr, const Color& c);
@@ -28,19 +28,19 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 // A gradient paint; owns its cairo pattern.
 class Gradient {
 public:
-    using Stops = std::initializer_list<std::pair<double, Color>>;
-    static Gradient linear(double x0, double y0, double x1, double y1, Stops stops);
-    static Gradient radial(double cx, double cy, double r0, double r1, Stops stops);
-    ~Gradient();
-    Gradient(Gradient&& other) noexcept;
-    Gradient(const Gradient&) = delete;
-    Gradient& operator=(const Gradient&) = delete;
-    Gradient& operator=(Gradient&&) = delete;
-    cairo_pattern_t* pattern() const { return pattern_; }
+  using Stops = std::initializer_list<std::pair<double, Color>>;
+  static Gradient linear(double x0, double y0, double x1, double y1, Stops stops);
+  static Gradient radial(double cx, double cy, double r0, double r1, Stops stops);
+  ~Gradient();
+  Gradient(Gradient&& other) noexcept;
+  Gradient(const Gradient&) = delete;
+  Gradient& operator=(const Gradient&) = delete;
+  Gradient& operator=(Gradient&&) = delete;
+  cairo_pattern_t* pattern() const { return pattern_; }
 
 private:
-    explicit Gradient(cairo_pattern_t* pattern, Stops stops);
-    cairo_pattern_t* pattern_;
+  explicit Gradient(cairo_pattern_t* pattern, Stops stops);
+  cairo_pattern_t* pattern_;
 };
 
 // Fill the current path, then stroke it with the outline (skipped when width is 0); clears the path.
@@ -56,14 +56,14 @@ void strokeOutlined(cairo_t* cr, const Color& color, double width, const Color& 
 enum class Align { Left, Center, Right };
 
 struct TextStyle {
-    double size = 24;
-    bool bold = true;
-    Color fill = Color::hex(0xFFFFFF);
-    Color outline = Color::hex(0x000000, 0);
-    double outlineWidth = 0;
-    Align align = Align::Center;
-    double spacing = 0; // extra pixels between letters
-    bool condensed = false; // the narrow cut, for captions in tight places
+  double size = 24;
+  bool bold = true;
+  Color fill = Color::hex(0xFFFFFF);
+  Color outline = Color::hex(0x000000, 0);
+  double outlineWidth = 0;
+  Align align = Align::Center;
+  double spacing = 0;      // extra pixels between letters
+  bool condensed = false;  // the narrow cut, for captions in tight places
 };
 
 // Width in pixels of `text` set in `style`.
@@ -73,4 +73,4 @@ void drawText(cairo_t* cr, std::string_view text, double x, double cy, const Tex
 // Adds the outline of `text` to the current path (same placement as drawText).
 void textPath(cairo_t* cr, std::string_view text, double x, double cy, const TextStyle& style);
 
-} // namespace assetgen
+}  // namespace assetgen

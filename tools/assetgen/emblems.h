@@ -20,4 +20,4 @@ void drawPadlock(cairo_t* cr, double cx, double cy, double size);
 // A health bar's glossy fill inside a w × h frame picture (5 pixels in from each edge), top to bottom colours.
 void drawBarFill(cairo_t* cr, double w, double h, Color top, Color middle, Color bottom);
 
-} // namespace assetgen
+}  // namespace assetgen

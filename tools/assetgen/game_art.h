@@ -10,24 +10,24 @@
 namespace assetgen::game {
 
 // Top bar and pause board.
-Canvas pauseButton(); // kTopButtonSize square
-Canvas playButton();  // the same size, drawn over the pause button while paused
-Canvas backButton();  // kStripButtonW x kStripButtonH
+Canvas pauseButton();  // kTopButtonSize square
+Canvas playButton();   // the same size, drawn over the pause button while paused
+Canvas backButton();   // kStripButtonW x kStripButtonH
 Canvas restartButton();
 Canvas pauseStrip();  // 640 x 120 as seen on screen
 Canvas pausePanel();  // kPausePanelW x kPausePanelH, the roster's board
 constexpr int kPausePanelW = 580, kPausePanelH = 700;
-constexpr double kPausePanelY = 550; // its centre's height; x is the screen's middle
+constexpr double kPausePanelY = 550;  // its centre's height; x is the screen's middle
 
 // Hero roster, kinds 1 ... 6: pictures centred on the roster's places, the disc a little above the middle.
 Canvas heroButton(int kind);
-Canvas heroLocked(int kind); // kinds 2 ... 6
+Canvas heroLocked(int kind);  // kinds 2 ... 6
 // The line a tap on a locked hero shows over the pause board's foot: the mission that unlocks it.
-Canvas unlockHint(int kind); // kinds 2 ... 6
+Canvas unlockHint(int kind);  // kinds 2 ... 6
 constexpr int kUnlockHintW = 548, kUnlockHintH = 58;
-constexpr double kUnlockHintY = 262; // over the board's "TAP TO PLAY ON" line
+constexpr double kUnlockHintY = 262;  // over the board's "TAP TO PLAY ON" line
 Canvas heroChosenMarker();
-constexpr int kRosterW = 140, kRosterH = 126; // wide enough for "IRON SUIT" on its plate
+constexpr int kRosterW = 140, kRosterH = 126;  // wide enough for "IRON SUIT" on its plate
 constexpr double kRosterDiscRise = 7;
 
 // Mission brief: one card per mission.
@@ -42,24 +42,24 @@ constexpr double kQuestionY = 520;
 Canvas yesButton();
 Canvas noButton();
 constexpr int kAnswerW = 196, kAnswerH = 88;
-Canvas helpPage(int page); // 1 ... 3
-constexpr int kPageW = 608, kPageH = 980; // its bottom edge on the help board's point
+Canvas helpPage(int page);                 // 1 ... 3
+constexpr int kPageW = 608, kPageH = 980;  // its bottom edge on the help board's point
 Canvas helpTab(int page);
 constexpr int kTabW = 108, kTabH = 74;
 Canvas helpExitButton();
 constexpr int kExitW = 124, kExitH = 80;
-Canvas playHintBubble(); // hangs below the pause button's spot
-Canvas playHintRing();   // outlines the pause button's spot
+Canvas playHintBubble();  // hangs below the pause button's spot
+Canvas playHintRing();    // outlines the pause button's spot
 
 // Mission end. The boards are centred on (screen middle, kEndY), under the banner line; the stamp of a rank
 // lands kStampDrop below the success board's middle.
-Canvas failShade(); // a small solid square, scaled over the screen
+Canvas failShade();  // a small solid square, scaled over the screen
 Canvas failedBoard();
 Canvas successBoard();
-Canvas rateStamp(int rank); // 1 one miss ... 4 many misses
+Canvas rateStamp(int rank);  // 1 one miss ... 4 many misses
 Canvas perfectCard(int mission);
 Canvas finalBoard();
-Canvas endingBoard(); // its bottom edge on the ending board's point
+Canvas endingBoard();  // its bottom edge on the ending board's point
 constexpr int kEndW = 560, kEndH = 460;
 constexpr double kEndY = 560;
 constexpr int kStampW = 300, kStampH = 150;
@@ -84,4 +84,4 @@ void drawFinger(cairo_t* cr, double x, double y, double size);
 // Rings spreading from a touch at (x, y).
 void drawTouchRings(cairo_t* cr, double x, double y, double radius);
 
-} // namespace assetgen::game
+}  // namespace assetgen::game

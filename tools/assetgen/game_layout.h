@@ -6,7 +6,7 @@
 namespace assetgen::game {
 
 struct Spot {
-    double x = 0, y = 0;
+  double x = 0, y = 0;
 };
 
 constexpr int kScreenW = 640;
@@ -15,11 +15,11 @@ constexpr int kScreenH = 1136;
 // Top bar. Touches from this height up go to the top bar's buttons, whose boxes grow 50 to the right.
 constexpr double kTopBand = kScreenH - 70;
 constexpr double kTopBandWiden = 50;
-constexpr Spot kPauseButton{580, kScreenH - 62}; // the resume button lies on the same spot
+constexpr Spot kPauseButton{580, kScreenH - 62};  // the resume button lies on the same spot
 constexpr Spot kBackButton{286, kScreenH - 48};
 constexpr Spot kRestartButton{443, kScreenH - 48};
 constexpr Spot kPauseBoard{0, kScreenH - 120};
-constexpr double kPauseBoardScaleY = 1.2; // the code stretches the strip's node; its pictures undo it
+constexpr double kPauseBoardScaleY = 1.2;  // the code stretches the strip's node; its pictures undo it
 
 // Square buttons of the top bar, from their node's point to the right and up.
 constexpr int kTopButtonSize = 56;
@@ -47,4 +47,4 @@ constexpr Spot kEndingBoard{0, (kScreenH - 960) * 0.5};
 // "ui_gamepoint" placed at heights 986 and 840: the card stays below this line.
 constexpr double kBannerLine = 800;
 
-} // namespace assetgen::game
+}  // namespace assetgen::game

@@ -19,4 +19,4 @@ void hostage(cairo_t* cr, double x, double y, double w, double h);
 void surrender(cairo_t* cr, double x, double y, double w, double h);
 void miss(cairo_t* cr, double x, double y, double w, double h);
 
-} // namespace assetgen::game::scenes
+}  // namespace assetgen::game::scenes

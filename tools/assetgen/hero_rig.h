@@ -17,21 +17,21 @@ enum class Role { Leg, Body, Head, Gun };
 enum class Legs { Walk, Track, Hover };
 
 struct Part {
-    std::string bone;   // also the picture name (with a number per extra picture)
-    std::string parent; // "root", "body" or another part
-    Role role = Role::Body;
-    int side = 0; // -1 left, 0 middle, +1 right
-    std::vector<Canvas> pictures;
-    Pivot pivot;
-    double x = 0, y = 0;         // rest position relative to the parent
-    std::vector<Point> muzzles;  // guns: where the flashes sit, relative to the bone
+  std::string bone;    // also the picture name (with a number per extra picture)
+  std::string parent;  // "root", "body" or another part
+  Role role = Role::Body;
+  int side = 0;  // -1 left, 0 middle, +1 right
+  std::vector<Canvas> pictures;
+  Pivot pivot;
+  double x = 0, y = 0;         // rest position relative to the parent
+  std::vector<Point> muzzles;  // guns: where the flashes sit, relative to the bone
 };
 
 struct Look {
-    Legs legs = Legs::Walk;
-    double hipY = 50;       // where the body sits on the legs
-    double crouchDrop = 40; // how far the body sinks in cover
-    std::vector<Part> parts; // drawing order, back to front
+  Legs legs = Legs::Walk;
+  double hipY = 50;         // where the body sits on the legs
+  double crouchDrop = 40;   // how far the body sinks in cover
+  std::vector<Part> parts;  // drawing order, back to front
 };
 
 Look soldier();
@@ -61,4 +61,4 @@ void block(cairo_t* cr, double x, double y, double w, double h, double radius, C
 void shade(cairo_t* cr, Color color);
 Part part(std::string bone, std::string parent, Role role, int side, Canvas picture, Pivot pivot, double x, double y);
 
-} // namespace assetgen::hero
+}  // namespace assetgen::hero

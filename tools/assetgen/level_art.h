@@ -18,13 +18,13 @@ constexpr int kScreenW = 640;
 constexpr int kScreenH = 1136;
 
 // Heights in design units (y up) that the pictures and the spawn points agree on.
-constexpr double kHorizon = 850;    // where the ground meets the far scenery
-constexpr double kCalmBand = 1010;  // only plain sky above this: the top bar sits there
-constexpr double kParapetTop = 140; // top of the sandbag wall behind the hero: a crouching hero stays below
-                                    // it, a hero out of cover rises above it
-constexpr double kLipTop = 34;      // top of the trench's near edge, in front of the hero's feet
-constexpr double kCoverRise = 62;   // a rifleman's cover reaches this far above its ground point; its body,
-                                    // 50 to 150 above the point, shows above it when it rises
+constexpr double kHorizon = 850;     // where the ground meets the far scenery
+constexpr double kCalmBand = 1010;   // only plain sky above this: the top bar sits there
+constexpr double kParapetTop = 140;  // top of the sandbag wall behind the hero: a crouching hero stays below
+                                     // it, a hero out of cover rises above it
+constexpr double kLipTop = 34;       // top of the trench's near edge, in front of the hero's feet
+constexpr double kCoverRise = 62;    // a rifleman's cover reaches this far above its ground point; its body,
+                                     // 50 to 150 above the point, shows above it when it rises
 
 // Spawn tags: general points, and points reserved for one enemy kind (kinds 6 to 10 and 12 to 17).
 constexpr int kGeneralTag = 100;
@@ -35,8 +35,8 @@ int reservedTag(int kind);
 // below 60; nearer lanes draw over farther ones. A row's cover is at its point z - 1, in front of its enemy.
 // The far row's hit boxes start below y 700, where the hero's shots leave the field.
 struct Lane {
-    double y;
-    int z;
+  double y;
+  int z;
 };
 constexpr Lane kFarRow{640, 6};
 constexpr Lane kVehicleLane{575, 10};
@@ -52,27 +52,27 @@ constexpr double kVehicleEntry = 140;
 constexpr double kBossEntry = 190;
 
 // Local z-orders of the scenery under the layout root.
-constexpr int kFieldZ = -10; // the opaque backdrop, behind everything
-constexpr int kLipZ = 110;   // the trench's near edge, in front of the hero (z 100)
+constexpr int kFieldZ = -10;  // the opaque backdrop, behind everything
+constexpr int kLipZ = 110;    // the trench's near edge, in front of the hero (z 100)
 
 struct Spot {
-    int tag;
-    double x, y;
-    int z;
+  int tag;
+  double x, y;
+  int z;
 };
 
 // A picture of the layout other than the backdrop, placed by its bottom-left corner.
 struct Piece {
-    std::string name; // the file is levelNN_<name>.png
-    Canvas picture;
-    double x = 0, y = 0;
-    int z = 0;
+  std::string name;  // the file is levelNN_<name>.png
+  Canvas picture;
+  double x = 0, y = 0;
+  int z = 0;
 };
 
 struct Battlefield {
-    Canvas field; // kScreenW x kScreenH, opaque: sky, far scenery, the ground, the trench and its sandbags
-    std::vector<Piece> pieces;
-    std::vector<Spot> spots;
+  Canvas field;  // kScreenW x kScreenH, opaque: sky, far scenery, the ground, the trench and its sandbags
+  std::vector<Piece> pieces;
+  std::vector<Spot> spots;
 };
 
 Battlefield desertDunes();
@@ -123,7 +123,7 @@ Piece lip(Color top, Color bottom, std::uint32_t seed);
 // Props (level_props.cpp). Covers take the canvas row of the rifleman's ground point and reach kCoverRise
 // above it; the rest take design heights unless they say otherwise.
 void sandbagNest(cairo_t* cr, double x, double row);
-void logPile(cairo_t* cr, double x, double row, Color bark, Color cap); // cap: snow or moss, alpha 0 for none
+void logPile(cairo_t* cr, double x, double row, Color bark, Color cap);  // cap: snow or moss, alpha 0 for none
 void rockPile(cairo_t* cr, double x, double row, Color rock, Color cap);
 // A ragged brick wall between two canvas columns and rows.
 void brokenWall(cairo_t* cr, double left, double right, double top, double bottom, Color face, std::uint32_t seed);
@@ -135,4 +135,4 @@ void barbedWire(cairo_t* cr, double y, Color post, std::uint32_t seed);
 // A worn band of ground along a lane, where the walking kinds go.
 void lanePath(cairo_t* cr, const Lane& lane, Color ground, double alpha);
 
-} // namespace assetgen::level
+}  // namespace assetgen::level

@@ -8,4 +8,4 @@ namespace assetgen {
 // with bells, about a minute that loops seamlessly (the end runs straight into the start).
 Samples titleTune();
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -28,4 +28,4 @@ inline constexpr Color kSteelDark = Color::hex(0x434B55);
 inline constexpr Color kSteelLight = Color::hex(0xA9B4BF);
 inline constexpr Color kSkin = Color::hex(0xE8B48A);
 
-} // namespace assetgen::palette
+}  // namespace assetgen::palette

@@ -16,4 +16,4 @@ std::vector<std::uint8_t> encodePng(cairo_surface_t* surface);
 // best): a few per cent smaller, for a tree that is downloaded before it is played (the browser build's).
 void encodePngsForDownload();
 
-} // namespace assetgen
+}  // namespace assetgen

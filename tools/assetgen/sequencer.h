@@ -10,10 +10,10 @@
 namespace assetgen {
 
 struct Note {
-    int step = 0;  // where it starts
-    int steps = 1; // how long it sounds
-    double hz = 0;
-    double velocity = 1;
+  int step = 0;   // where it starts
+  int steps = 1;  // how long it sounds
+  double hz = 0;
+  double velocity = 1;
 };
 
 // Frequency of a note name such as "C4", "F#3" or "Bb5" (A4 = 440 Hz); throws on a bad name.
@@ -27,9 +27,9 @@ std::vector<Note> notes(std::string_view line, int firstStep = 0, double velocit
 using Instrument = std::function<Samples(double hz, double seconds, double velocity)>;
 
 struct Part {
-    Instrument instrument;
-    std::vector<Note> notes;
-    double gain = 1;
+  Instrument instrument;
+  std::vector<Note> notes;
+  double gain = 1;
 };
 
 // Renders every part over a loop of `totalSteps` steps of `samplesPerStep` samples. Sound that runs past
@@ -39,4 +39,4 @@ Samples renderLoop(const std::vector<Part>& parts, int totalSteps, int samplesPe
 // Renders a phrase that plays once: the sound simply rings on past the last step.
 Samples renderPhrase(const std::vector<Part>& parts, int samplesPerStep);
 
-} // namespace assetgen
+}  // namespace assetgen

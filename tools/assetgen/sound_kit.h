@@ -21,11 +21,11 @@ Samples explosion(double seconds, std::uint32_t seed);
 // Impacts.
 Samples fleshHit(std::uint32_t seed);
 Samples metalPing(double hz, std::uint32_t seed);
-Samples grunt(double hz, std::uint32_t seed); // a pained voice, without words
+Samples grunt(double hz, std::uint32_t seed);  // a pained voice, without words
 
 // Movement.
 Samples footsteps(int steps, double gap, double weight, std::uint32_t seed);
-Samples clanks(int steps, double gap, double hz, std::uint32_t seed); // metal feet
+Samples clanks(int steps, double gap, double hz, std::uint32_t seed);  // metal feet
 Samples engine(double seconds, double hz, std::uint32_t seed);         // tracks and motors
 Samples hover(double seconds, double hz);
 Samples rustle(double seconds, std::uint32_t seed);
@@ -53,4 +53,4 @@ Samples cymbal(double seconds, double velocity, std::uint32_t seed);
 // A phrase of notes (see `notes`) on one instrument, `stepSeconds` a step.
 Samples phrase(std::string_view line, double stepSeconds, const Instrument& instrument);
 
-} // namespace assetgen::kit
+}  // namespace assetgen::kit

@@ -17,23 +17,23 @@ int sampleCount(double seconds);
 // Seeded noise, so the same sound comes out every run.
 class Noise {
 public:
-    explicit Noise(std::uint32_t seed) : random_(seed) {}
-    float white(); // -1..1
-    float brown(); // integrated white noise, kept in -1..1
+  explicit Noise(std::uint32_t seed) : random_(seed) {}
+  float white();  // -1..1
+  float brown();  // integrated white noise, kept in -1..1
 private:
-    Random random_;
-    float level_ = 0;
+  Random random_;
+  float level_ = 0;
 };
 
 enum class Wave { Sine, Square, Saw, Triangle };
 
 struct ToneSpec {
-    Wave wave = Wave::Sine;
-    double seconds = 0.1;
-    double from = 440; // Hz at the start
-    double to = 0;     // Hz at the end (exponential glide); 0 keeps `from`
-    double vibratoHz = 0;
-    double vibratoCents = 0;
+  Wave wave = Wave::Sine;
+  double seconds = 0.1;
+  double from = 440;  // Hz at the start
+  double to = 0;      // Hz at the end (exponential glide); 0 keeps `from`
+  double vibratoHz = 0;
+  double vibratoCents = 0;
 };
 
 Samples tone(const ToneSpec& spec);
@@ -42,7 +42,7 @@ Samples brownNoise(double seconds, std::uint32_t seed);
 
 // Envelopes multiply the samples in place.
 struct Adsr {
-    double attack = 0.005, decay = 0.05, sustain = 0.7, release = 0.05; // seconds; sustain is a level
+  double attack = 0.005, decay = 0.05, sustain = 0.7, release = 0.05;  // seconds; sustain is a level
 };
 void shape(Samples& s, const Adsr& env);
 // A percussive envelope: a short rise, then exponential fall with the given half-life.
@@ -62,4 +62,4 @@ Samples finish(Samples s, double peak = 0.89, double loudness = 0.2);
 // For loops: peak normalised only (fades would break the join).
 Samples normalise(Samples s, double peak = 0.89);
 
-} // namespace assetgen
+}  // namespace assetgen

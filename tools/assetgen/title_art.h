@@ -30,10 +30,10 @@ inline constexpr Color kSunTop = Color::hex(0xFFF1B8);
 inline constexpr Color kSunBottom = Color::hex(0xFFC46A);
 
 // Backdrop layers, back to front.
-Canvas sky();               // 640 x 1136
-Canvas skyline();           // distant ruins and hills, bottom edge on the field's horizon
-Canvas battlefield();       // 640 x 420, the ground up to the horizon
-Canvas sandbagWall();       // the wall across the bottom, wider than the screen
+Canvas sky();          // 640 x 1136
+Canvas skyline();      // distant ruins and hills, bottom edge on the field's horizon
+Canvas battlefield();  // 640 x 420, the ground up to the horizon
+Canvas sandbagWall();  // the wall across the bottom, wider than the screen
 Canvas smokePuff(int shade);
 Canvas beaconLight();
 Canvas searchBeam();
@@ -53,7 +53,7 @@ Canvas listButton(bool pressed);
 // The board look shared by every panel: an olive frame around a paper sheet, a red title plate across the top.
 // Drawn into a w x h picture; the sheet spans x 26 .. w - 26, y 84 .. h - 40.
 void boardFrame(cairo_t* cr, double w, double h, std::string_view title);
-Canvas dimmer(); // a small solid square, scaled over the screen
+Canvas dimmer();  // a small solid square, scaled over the screen
 Canvas rankBoard();
 Canvas listBoard();
 Canvas loadingText();
@@ -63,7 +63,7 @@ Canvas missionSelectLoadingPlate();
 // Mission select.
 Canvas missionBoard();
 Canvas missionPicture(int mission);
-Canvas lockedMissionPicture(int mission); // the same greyed out, padlocked (missions 2 ... 6)
+Canvas lockedMissionPicture(int mission);  // the same greyed out, padlocked (missions 2 ... 6)
 Canvas missionPlate();
 Canvas missionPlateGlow();
 // The rank tab of the mission cards (0 no miss, 1 one, 2 two, 3 three, 4 many), its size in kBadgeTabs;
@@ -73,4 +73,4 @@ void drawRankTab(cairo_t* cr, int rank);
 // The rank emblem of the battle boards, 32 x 30 from its origin, drawn into the current transform.
 void drawRankBadge(cairo_t* cr, int rank);
 
-} // namespace assetgen::title
+}  // namespace assetgen::title

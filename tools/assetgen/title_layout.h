@@ -5,12 +5,12 @@
 namespace assetgen::title {
 
 struct Spot {
-    double x = 0, y = 0;
+  double x = 0, y = 0;
 };
 
 constexpr Spot kMissionButtons[6] = {{109, 587}, {320, 587}, {531, 587}, {212, 395}, {423, 395}, {320, 208}};
-constexpr double kPictureRise = 3; // a mission picture node stands this far above its button
-constexpr double kNoMissRise = 10; // and the no-miss badge node this far
+constexpr double kPictureRise = 3;  // a mission picture node stands this far above its button
+constexpr double kNoMissRise = 10;  // and the no-miss badge node this far
 constexpr Spot kHeroSpots[6] = {{85, 350}, {90, 350}, {550, 340}, {150, 130}, {480, 130}, {320, 10}};
 
 constexpr int kPictureW = 170, kPictureH = 116;
@@ -24,11 +24,11 @@ constexpr double kPlateLeft = -98, kPlateRight = 98, kPlateBottom = -101, kPlate
 // Rank badges, no miss to many misses: captioned tabs in two rows under the picture (centres relative to
 // the button, sizes). The best and the worst rank share the upper row, one to three misses the lower.
 struct BadgeTab {
-    double x, y, w, h;
+  double x, y, w, h;
 };
-constexpr BadgeTab kBadgeTabs[5] = {{-39, -66, 90, 18}, {-63, -87, 61, 18}, {0, -87, 61, 18},
-                                    {63, -87, 61, 18},  {47, -66, 74, 18}};
+constexpr BadgeTab kBadgeTabs[5] = {
+    {-39, -66, 90, 18}, {-63, -87, 61, 18}, {0, -87, 61, 18}, {63, -87, 61, 18}, {47, -66, 74, 18}};
 
-constexpr double kBoardTop = 800; // the mission board covers the screen up to here
+constexpr double kBoardTop = 800;  // the mission board covers the screen up to here
 
-} // namespace assetgen::title
+}  // namespace assetgen::title

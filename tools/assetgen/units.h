@@ -10,9 +10,9 @@
 namespace assetgen {
 
 struct Unit {
-    std::string name;
-    std::function<void(OutputTree&)> write;
-    bool onRequest = false;  // written only when asked for by name (--only), not into the game's tree
+  std::string name;
+  std::function<void(OutputTree&)> write;
+  bool onRequest = false;  // written only when asked for by name (--only), not into the game's tree
 };
 
 std::span<const Unit> units();
@@ -26,8 +26,8 @@ void writeGame(OutputTree& out);
 void writeHero(OutputTree& out, int kind);
 void writePictures(OutputTree& out);
 void writeBossBarPictures(OutputTree& out);
-void writeWarningPictures(OutputTree& out); // called by writePictures
-void writeScorePictures(OutputTree& out);   // called by writePictures
+void writeWarningPictures(OutputTree& out);  // called by writePictures
+void writeScorePictures(OutputTree& out);    // called by writePictures
 void writeSounds(OutputTree& out);
 void writeHeroShots(OutputTree& out);
 void writeEnemyShots(OutputTree& out);
@@ -37,4 +37,4 @@ void writeEnemy(OutputTree& out, int kind);
 void writeBoss(OutputTree& out, int kind);
 void writeWebIcons(OutputTree& out);
 
-} // namespace assetgen
+}  // namespace assetgen

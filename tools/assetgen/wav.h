@@ -16,4 +16,4 @@ std::vector<std::uint8_t> encodeImaAdpcmWav(std::span<const float> samples, int 
 // counts more than the last bits of sound).
 void encodeWavsForDownload();
 
-} // namespace assetgen
+}  // namespace assetgen

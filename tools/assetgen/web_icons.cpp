@@ -8,7 +8,7 @@
 namespace assetgen {
 
 void writeWebIcons(OutputTree& out) {
-    for (int size : {192, 512}) out.write("icon-" + std::to_string(size) + ".png", gameIcon(size).png());
+  for (int size : {192, 512}) out.write("icon-" + std::to_string(size) + ".png", gameIcon(size).png());
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -25,8 +25,8 @@ bool inTree(const eng::Node* node, const eng::Node* root) {
 std::string checkTree(const eng::Node& node) {
   for (const eng::Ref<eng::Node>& child : node.children()) {
     if (!child) return "a node holds an empty child";
-    if (child->parent() != &node) return "a child of " + (node.name().empty() ? std::string("a node") : node.name()) +
-                                        " names another parent";
+    if (child->parent() != &node)
+      return "a child of " + (node.name().empty() ? std::string("a node") : node.name()) + " names another parent";
     if (child->isRunning() != node.isRunning())
       return "the node " + (child->name().empty() ? std::string("under ") + node.name() : child->name()) +
              (child->isRunning() ? " runs while its parent does not" : " does not run while its parent does");
@@ -44,8 +44,10 @@ bool flags(const std::array<int, N>& values) {
 }
 
 std::string checkTitle(const GameHomeScene& title) {
-  if (title.introStage() < 0 || title.introStage() > 3) return "the title's intro stage is " + std::to_string(title.introStage());
-  if (!flag(title.startEnabled()) || !flag(title.rankOpen()) || !flag(title.listOpen()) || !flags(title.missionLocked()))
+  if (title.introStage() < 0 || title.introStage() > 3)
+    return "the title's intro stage is " + std::to_string(title.introStage());
+  if (!flag(title.startEnabled()) || !flag(title.rankOpen()) || !flag(title.listOpen()) ||
+      !flags(title.missionLocked()))
     return "a title flag is neither 0 nor 1";
   return {};
 }
@@ -58,24 +60,34 @@ std::string checkShots(const std::vector<eng::Ref<Shot>>& shots, const eng::Node
     if (!seen.insert(shot.get()).second) return std::string("the ") + what + " list holds one shot twice";
     if (!levelRoot || shot->parent() != levelRoot || !shot->isRunning())
       return std::string("the ") + what + " list holds a shot that is not on the field";
-    if (!flag(shot->alive())) return std::string("a shot of the ") + what + " list has alive " + std::to_string(shot->alive());
+    if (!flag(shot->alive()))
+      return std::string("a shot of the ") + what + " list has alive " + std::to_string(shot->alive());
   }
   return {};
 }
 
 std::string checkBattleState(const BattleState& s) {
-  const std::pair<const char*, int> plain[] = {
-      {"successShown", s.successShown}, {"endingShown", s.endingShown},     {"touchLocked", s.touchLocked},
-      {"battleStarted", s.battleStarted}, {"dragEnabled", s.dragEnabled},   {"moveLocked", s.moveLocked},
-      {"controlEnabled", s.controlEnabled}, {"endBoardLock", s.endBoardLock}, {"fightActive", s.fightActive},
-      {"spawnBusy", s.spawnBusy},       {"missionLive", s.missionLive},     {"scoreRefreshBusy", s.scoreRefreshBusy},
-      {"paused", s.paused},             {"topBarBuilt", s.topBarBuilt},
-      {"heroRunIn", s.heroRunIn}};
+  const std::pair<const char*, int> plain[] = {{"successShown", s.successShown},
+                                               {"endingShown", s.endingShown},
+                                               {"touchLocked", s.touchLocked},
+                                               {"battleStarted", s.battleStarted},
+                                               {"dragEnabled", s.dragEnabled},
+                                               {"moveLocked", s.moveLocked},
+                                               {"controlEnabled", s.controlEnabled},
+                                               {"endBoardLock", s.endBoardLock},
+                                               {"fightActive", s.fightActive},
+                                               {"spawnBusy", s.spawnBusy},
+                                               {"missionLive", s.missionLive},
+                                               {"scoreRefreshBusy", s.scoreRefreshBusy},
+                                               {"paused", s.paused},
+                                               {"topBarBuilt", s.topBarBuilt},
+                                               {"heroRunIn", s.heroRunIn}};
   for (const auto& [name, value] : plain)
     if (!flag(value)) return std::string("the battle's ") + name + " is " + std::to_string(value);
   if (!flags(s.heroUnlocked) || !flags(s.heroChosen) || !flags(s.helpTabs))
     return "a roster or help flag is neither 0 nor 1";
-  if (s.missionIndex < 0 || s.missionIndex >= records::kMissions) return "mission index " + std::to_string(s.missionIndex);
+  if (s.missionIndex < 0 || s.missionIndex >= records::kMissions)
+    return "mission index " + std::to_string(s.missionIndex);
   if (s.phaseIndex != 0) return "phase index " + std::to_string(s.phaseIndex);
   if (!(s.heroHealth >= 0 && s.heroHealth <= 100)) return "hero health " + std::to_string(s.heroHealth);
   if (s.missionScore < 0 || s.finalScore < 0 || s.carriedScore < 0) return "a negative score";
@@ -115,8 +127,8 @@ std::string checkEnemies(const GameStartScene& battle) {
     const int slot = e->spawnSlot();
     if (slot < 0 || slot >= int(slots.size())) return who + " stands on spawn slot " + std::to_string(slot);
     if (slots[size_t(slot)] != e->kind())
-      return who + " (kind " + std::to_string(e->kind()) + ") stands on slot " + std::to_string(slot) + ", which holds " +
-             std::to_string(slots[size_t(slot)]);
+      return who + " (kind " + std::to_string(e->kind()) + ") stands on slot " + std::to_string(slot) +
+             ", which holds " + std::to_string(slots[size_t(slot)]);
     ++holders[size_t(slot)];
   }
   if (onField > mission_rosters::kMaxLiveSpawns) return std::to_string(onField) + " enemies on the field";
@@ -166,7 +178,8 @@ std::string checkScene(eng::Director& director) {
   // The game's clock stops only for the battle's pause board.
   const auto* battle = eng::layerOf<const GameStartScene>(scene);
   if (director.isPaused() != (battle && battle->state().paused))
-    return director.isPaused() ? "the clock is stopped with no pause board up" : "the pause board is up on a running clock";
+    return director.isPaused() ? "the clock is stopped with no pause board up"
+                               : "the pause board is up on a running clock";
   if (const auto* title = eng::layerOf<const GameHomeScene>(scene)) return checkTitle(*title);
   if (battle) return checkBattle(*battle);
   return {};

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kTopBand = 70;  // where the pause button sits
+constexpr float kTopBand = 70;              // where the pause button sits
 constexpr long kDriveFrames = 5 * 60 * 60;  // five minutes of play
 
 // Every visible node with an area, in the running scene, for a tap where a player sees something.
@@ -30,7 +30,10 @@ const GameStartScene* battleOf(eng::Director& director) {
 }  // namespace
 
 Monkey::Monkey(eng::Director& director, SandbagApp& app, const Options& options)
-    : director_(director), app_(app), random_(options.seed ^ 0x6d6f6e6bu), options_(options),
+    : director_(director),
+      app_(app),
+      random_(options.seed ^ 0x6d6f6e6bu),
+      options_(options),
       firstStart_(options.seed) {
   candidates_.reserve(512);
   stretchLeft_ = stretchLength();
@@ -95,7 +98,8 @@ bool Monkey::hunt() {
       if (e->onField() == 1 && (!target || (e->exposed() && !target->exposed()) || random_.next() % 4 == 0))
         target = e.get();
     if (!target) return wait(between(10, 60));
-    const eng::Vec2 at{battle->levelRoot()->nodeToWorldTransform().apply(target->position()).x, float(between(200, 800))};
+    const eng::Vec2 at{battle->levelRoot()->nodeToWorldTransform().apply(target->position()).x,
+                       float(between(200, 800))};
     if (!touch(eng::TouchPhase::Began, 0, at, between(6, 20)) || !touch(eng::TouchPhase::Ended, 0, at, between(10, 40)))
       return false;
   }
@@ -240,6 +244,6 @@ std::string Monkey::report() const {
     out += std::string(k ? "," : "") + " " + std::string(starts::name(starts::Kind(k))) + " " +
            std::to_string(startsReached_[size_t(k)]) + " of " + std::to_string(startsTaken_[size_t(k)]);
   return out + "\n  bot stretches " + std::to_string(botStretches_) + " (gave up " + std::to_string(botGaveUp_) +
-         "); frames drawn " + std::to_string(framesDrawn_) +
-         "; decoded pictures held at once, at most " + std::to_string(mostPictureBytes_ >> 20) + " MB\n";
+         "); frames drawn " + std::to_string(framesDrawn_) + "; decoded pictures held at once, at most " +
+         std::to_string(mostPictureBytes_ >> 20) + " MB\n";
 }

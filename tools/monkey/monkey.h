@@ -29,10 +29,10 @@ class Monkey {
 public:
   struct Options {
     uint32_t seed = 1;
-    bool fresh = false;              // the game is a new install, and the bot's wins open the missions
-    int stretch = 40;                // random events in a stretch, on average (half to one and a half times)
+    bool fresh = false;  // the game is a new install, and the bot's wins open the missions
+    int stretch = 40;    // random events in a stretch, on average (half to one and a half times)
     eng::Renderer* renderer = nullptr;
-    int drawEvery = 0;               // with a renderer: every Nth frame is drawn
+    int drawEvery = 0;  // with a renderer: every Nth frame is drawn
   };
   Monkey(eng::Director& director, SandbagApp& app, const Options& options);
 
@@ -67,7 +67,7 @@ private:
   Tally tally_;
   Autoplayer* bot_ = nullptr;  // at the controls before each frame while set
   long stretchLeft_ = 0;       // random events before the next stretch begins
-  const long firstStart_;  // where the run enters the round of starts
+  const long firstStart_;      // where the run enters the round of starts
   long startsMade_ = 0;
   std::array<long, starts::kKinds> startsTaken_{}, startsReached_{};
   long botStretches_ = 0, botGaveUp_ = 0, framesDrawn_ = 0;

@@ -12,7 +12,8 @@ namespace {
 
 // Missions 2 … 6 end with their boss, the last of the roster.
 const GameObjEnemy* bossOf(const GameStartScene& battle) {
-  if (battle.state().missionIndex < 1 || battle.enemies().size() != size_t(mission_rosters::kRosterSize)) return nullptr;
+  if (battle.state().missionIndex < 1 || battle.enemies().size() != size_t(mission_rosters::kRosterSize))
+    return nullptr;
   return battle.enemies().back().get();
 }
 
@@ -34,8 +35,10 @@ void Tally::afterFrame(eng::Director& director, bool byBot) {
   const GameStartScene* battle = eng::layerOf<const GameStartScene>(scene);
   if (scene != seen_.scene) {
     seen_ = Seen{scene};
-    if (battle) ++battles[size_t(battle->state().missionIndex)];
-    else ++titles;
+    if (battle)
+      ++battles[size_t(battle->state().missionIndex)];
+    else
+      ++titles;
   }
   if (!battle) return;
   const BattleState& s = battle->state();
@@ -88,7 +91,7 @@ std::string Tally::report() const {
          std::to_string(battleFrames) + " frames, " + std::to_string(pausedFrames) + " paused, " +
          std::to_string(fightFrames) + " fighting); most enemies down in one battle: " + std::to_string(mostKilled) +
          "\n  missions 1-6: battles " + list(battles) + "; wins " + list(wins) + " (by the bot " + list(botWins) +
-         "); losses " + list(losses) + "\n  bosses of missions 2-6: reached " + list(bossesReached, 2) +
-         "; beaten " + list(bossesBeaten, 2) + "\n  boards: success " + std::to_string(successBoards) +
-         ", game over " + std::to_string(gameOverBoards) + ", closing " + std::to_string(closingBoards) + "\n";
+         "); losses " + list(losses) + "\n  bosses of missions 2-6: reached " + list(bossesReached, 2) + "; beaten " +
+         list(bossesBeaten, 2) + "\n  boards: success " + std::to_string(successBoards) + ", game over " +
+         std::to_string(gameOverBoards) + ", closing " + std::to_string(closingBoards) + "\n";
 }

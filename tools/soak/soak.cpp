@@ -55,11 +55,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc) return usage();
-    if (arg == "--rounds") rounds = std::max(1, std::atoi(argv[++i]));
-    else if (arg == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-    else if (arg == "--assets") assets = argv[++i];
-    else if (arg == "--max-growth-kb") maxGrowthKb = std::atol(argv[++i]);
-    else return usage();
+    if (arg == "--rounds")
+      rounds = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--seed")
+      seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--assets")
+      assets = argv[++i];
+    else if (arg == "--max-growth-kb")
+      maxGrowthKb = std::atol(argv[++i]);
+    else
+      return usage();
   }
 
   headless_game::tuneAllocator();
