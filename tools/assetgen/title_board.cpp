@@ -233,19 +233,22 @@ Canvas rankTab(int rank) {
   return c;
 }
 
-void drawRankBadge(cairo_t* cr, int rank) {
+void drawRankBadge(cairo_t* cr, int rank, bool captioned) {
   constexpr int kW = 32, kH = 30;
   const Color metal = kBadgeMetal[rank];
+  const double glyphY = captioned ? 11 : kH / 2.0;
   roundedRect(cr, 1.5, 1.5, kW - 3, kH - 3, 5);
   fillOutlined(cr, Gradient::linear(0, 0, 0, kH, {{0, metal.lighter(0.45)}, {1, metal.darker(0.25)}}), kInk, 2.5);
-  cairo_rectangle(cr, 3, 20, kW - 6, 7.5);
-  fillPath(cr, kInk.withAlpha(0.8));
+  if (captioned) {
+    cairo_rectangle(cr, 3, 20, kW - 6, 7.5);
+    fillPath(cr, kInk.withAlpha(0.8));
+  }
   if (rank == 0)
-    drawStar(cr, kW / 2.0, 11, 8.5, kGoldLight);
+    drawStar(cr, kW / 2.0, glyphY, 8.5, kGoldLight);
   else
-    drawText(cr, kBadgeGlyph[rank], kW / 2.0, 11,
+    drawText(cr, kBadgeGlyph[rank], kW / 2.0, glyphY,
              {.size = rank == 4 ? 12.0 : 15.0, .fill = kWhite, .outline = kInk, .outlineWidth = 3});
-  drawText(cr, kBadgeCaption[rank], kW / 2.0, 23.8, {.size = 6.2, .fill = kWhite});
+  if (captioned) drawText(cr, kBadgeCaption[rank], kW / 2.0, 23.8, {.size = 6.2, .fill = kWhite});
 }
 
 }  // namespace assetgen::title
