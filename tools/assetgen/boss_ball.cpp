@@ -20,18 +20,12 @@ constexpr Color kGlow = Color::hex(0x5CE1E6);
 constexpr Color kFrame = Color::hex(0x3E3550);
 constexpr double kRadius = 96;
 
-double mix(double a, double b, double t) { return a + (b - a) * t; }
-
 // One half of the ball, flat side on the middle: the right half, or its mirror image. Its plates lie half a
 // plate further round in the second variant, so swapping the two rolls the ball whichever way it goes.
 Canvas shellHalf(int side, int variant) {
   constexpr int kW = 100, kH = 196;
-  Canvas c(kW, kH);
+  Canvas c = sidedCanvas(kW, kH, side);
   cairo_t* cr = c.cr();
-  if (side < 0) {
-    cairo_translate(cr, kW, 0);
-    cairo_scale(cr, -1, 1);
-  }
   cairo_move_to(cr, 2, 2);
   cairo_arc(cr, 2, kH / 2.0, kH / 2.0 - 2, -kPi / 2, kPi / 2);
   cairo_close_path(cr);
@@ -107,12 +101,8 @@ constexpr Point kShoulder{18, 18};
 constexpr Point kArmMuzzle{62, -34};
 
 Canvas gunArm(int side) {
-  Canvas c(kArmW, kArmH);
+  Canvas c = sidedCanvas(kArmW, kArmH, side);
   cairo_t* cr = c.cr();
-  if (side < 0) {
-    cairo_translate(cr, kArmW, 0);
-    cairo_scale(cr, -1, 1);
-  }
   cairo_move_to(cr, kShoulder.x, kShoulder.y);
   cairo_line_to(cr, kShoulder.x + kArmMuzzle.x - 8, kShoulder.y - kArmMuzzle.y - 16);
   strokeOutlined(cr, kFrame.lighter(0.2), 16, kInk, hero::kLine);

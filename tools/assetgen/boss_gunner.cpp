@@ -97,12 +97,8 @@ constexpr Point kShoulder{24, 24};    // pixels
 constexpr Point kArmMuzzle{66, -32};  // from the shoulder, y up
 
 Canvas gunArm(int side) {
-  Canvas c(kArmW, kArmH);
+  Canvas c = sidedCanvas(kArmW, kArmH, side);
   cairo_t* cr = c.cr();
-  if (side < 0) {
-    cairo_translate(cr, kArmW, 0);
-    cairo_scale(cr, -1, 1);
-  }
   cairo_move_to(cr, kShoulder.x + 4, kShoulder.y + 6);
   cairo_line_to(cr, 76, 30);
   strokeOutlined(cr, kGunMetal.lighter(0.15), 20, kInk, hero::kLine);
@@ -158,8 +154,7 @@ Look gunner() {
   look.parts.back().pictures.push_back(ammoPack());
   for (int side : {-1, 1}) {
     Part leg{side < 0 ? "leg_l" : "leg_r", "root", {}, {0.5, 1}, [side](const Pose& p) {
-               const double lift =
-                   p.stride < 0 ? 0 : std::max(0.0, std::sin(2 * kPi * p.stride + (side < 0 ? 0 : kPi)));
+               const double lift = footLift(p, side);
                return Key{.x = side * 27.0, .y = 62 + 10 * lift, .scaleY = 1 - 0.18 * lift};
              }};
     leg.pictures.push_back(boss::leg());

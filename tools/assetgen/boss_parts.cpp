@@ -11,6 +11,15 @@ namespace assetgen::boss {
 
 using namespace palette;
 
+Canvas sidedCanvas(int width, int height, int side) {
+  Canvas c(width, height);
+  if (side < 0) {
+    cairo_translate(c.cr(), width, 0);
+    cairo_scale(c.cr(), -1, 1);
+  }
+  return c;
+}
+
 void plate(cairo_t* cr, double x, double y, double w, double h, double radius, Color face) {
   hero::block(cr, x, y, w, h, radius, face.lighter(0.22), face.darker(0.28));
   // A lit upper edge makes the plate read as metal.

@@ -92,6 +92,11 @@ double easeOut(double t);
 double easeInOut(double t);
 // 0 before `from`, 1 after `to`, eased in between.
 double ramp(double frame, double from, double to);
+double mix(double a, double b, double t);
+// A walker's step: how far each foot is lifted (0 .. 1, the feet half a step apart), and the body's dip as
+// each foot comes down. Both 0 while standing.
+double footLift(const Pose& p, int side);
+double stepBob(const Pose& p);
 
 // A shot at frame 0: flash and recoil die away over the first frames; the same muzzles glow again over the
 // last third, so a repeated shot is seen coming.
@@ -103,6 +108,8 @@ void dyingAt(Pose& p, int frame, int frames);
 
 // Shared pictures (boss_parts.cpp) ------------------------------------------------------------------------
 
+// A picture of one of a pair, the right one or (side < 0) its mirror image, drawn as the right one is.
+Canvas sidedCanvas(int width, int height, int side);
 // A riveted armour plate with a top-to-bottom gradient.
 void plate(cairo_t* cr, double x, double y, double w, double h, double radius, Color face);
 // A row of rivets between two points.

@@ -20,12 +20,6 @@ constexpr Color kReactor = Color::hex(0x6FC8FF);
 constexpr double kTubes[] = {-70, -42, -14, 14, 42, 70};
 constexpr double kRifleBarrels[] = {-50, 0, 50};
 
-double mix(double a, double b, double t) { return a + (b - a) * t; }
-double bob(const Pose& p) { return p.stride < 0 ? 0 : -3 * std::abs(std::cos(2 * kPi * p.stride)); }
-double lift(const Pose& p, int side) {
-  return p.stride < 0 ? 0 : std::max(0.0, std::sin(2 * kPi * p.stride + (side < 0 ? 0 : kPi)));
-}
-
 Canvas torso() {
   Canvas c(196, 156);
   cairo_t* cr = c.cr();
@@ -57,12 +51,8 @@ Canvas reactor() {
 
 // One chest plate, the right one or its mirror image.
 Canvas chestPlate(int side) {
-  Canvas c(46, 88);
+  Canvas c = sidedCanvas(46, 88, side);
   cairo_t* cr = c.cr();
-  if (side < 0) {
-    cairo_translate(cr, 46, 0);
-    cairo_scale(cr, -1, 1);
-  }
   plate(cr, 2, 2, 42, 84, 6, kIron.lighter(0.12));
   hero::block(cr, 8, 36, 30, 14, 3, kGold, kGoldDark);
   rivets(cr, 6, 8, 6, 80, 6);
@@ -70,12 +60,8 @@ Canvas chestPlate(int side) {
 }
 
 Canvas pauldron(int side) {
-  Canvas c(80, 64);
+  Canvas c = sidedCanvas(80, 64, side);
   cairo_t* cr = c.cr();
-  if (side < 0) {
-    cairo_translate(cr, 80, 0);
-    cairo_scale(cr, -1, 1);
-  }
   cairo_move_to(cr, 4, 60);
   cairo_curve_to(cr, 2, 8, 50, 0, 76, 20);
   cairo_line_to(cr, 76, 60);
@@ -172,7 +158,8 @@ Look suit() {
   look.armature = "npc17";
   look.width = 300;
   look.parts.push_back({"rack", "root", {}, {0.5, 0}, [](const Pose& p) {
-                          return Key{.y = mix(120, 186, easeOut(p.form)) + bob(p) - 4 * p.recoil * !p.rockets.empty()};
+                          return Key{.y = mix(120, 186, easeOut(p.form)) + stepBob(p) -
+                                          4 * p.recoil * !p.rockets.empty()};
                         }});
   look.parts.back().pictures.push_back(rack());
   for (int side : {-1, 1}) {
@@ -180,7 +167,7 @@ Look suit() {
                const double out = mix(80, 120, p.spread);
                const double kick = p.firing.size() == 2 && p.firing[0] == 0 ? 4 * p.recoil : 0;
                return Key{.x = side * mix(62, out, p.form),
-                          .y = mix(120, 172, easeOut(p.form)) + bob(p) - kick,
+                          .y = mix(120, 172, easeOut(p.form)) + stepBob(p) - kick,
                           .rotation = side * 12 * (1 - 2 * p.spread) * p.form};
              }};
     gun.pictures.push_back(minigun());
@@ -188,23 +175,23 @@ Look suit() {
   }
   for (int side : {-1, 1}) {
     Part leg{side < 0 ? "leg_l" : "leg_r", "root", {}, {0.5, 1}, [side](const Pose& p) {
-               const double up = lift(p, side);
+               const double up = footLift(p, side);
                return Key{.x = side * 40.0, .y = 66 + 10 * up, .scaleY = 1 - 0.15 * up};
              }};
     leg.pictures.push_back(boss::leg());
     look.parts.push_back(std::move(leg));
   }
-  look.parts.push_back({"torso", "root", {}, {0.5, 0}, [](const Pose& p) { return Key{.y = 46 + bob(p)}; }});
+  look.parts.push_back({"torso", "root", {}, {0.5, 0}, [](const Pose& p) { return Key{.y = 46 + stepBob(p)}; }});
   look.parts.back().pictures.push_back(torso());
   for (int side : {-1, 1}) {
     Part a{side < 0 ? "arm_l" : "arm_r", "root", {}, {0.5, 1}, [side](const Pose& p) {
              const double swing = p.stride < 0 ? 0 : 6 * std::sin(2 * kPi * p.stride);
-             return Key{.x = side * 112.0, .y = 180 + bob(p), .rotation = side * (4 + swing + 10 * p.form)};
+             return Key{.x = side * 112.0, .y = 180 + stepBob(p), .rotation = side * (4 + swing + 10 * p.form)};
            }};
     a.pictures.push_back(arm());
     look.parts.push_back(std::move(a));
   }
-  look.parts.push_back({"core", "root", {}, {0.5, 0.5}, [](const Pose& p) { return Key{.y = kCoreY + bob(p)}; }});
+  look.parts.push_back({"core", "root", {}, {0.5, 0.5}, [](const Pose& p) { return Key{.y = kCoreY + stepBob(p)}; }});
   look.parts.back().pictures.push_back(reactor());
   for (int side : {-1, 1}) {
     Part plate{side < 0 ? "armour_l" : "armour_r", "core", {}, {0.5, 0.5}, [side](const Pose& p) {
@@ -215,15 +202,17 @@ Look suit() {
   }
   look.parts.push_back({"rifle", "root", {}, {0.5, 0.5}, [](const Pose& p) {
                           const double kick = p.firing.size() == 3 ? 3 * p.recoil : 0;
-                          return Key{.y = mix(90, 70, easeOut(p.form)) + bob(p) + kick, .opacity = clamp01(p.form * 2)};
+                          return Key{.y = mix(90, 70, easeOut(p.form)) + stepBob(p) + kick,
+                                     .opacity = clamp01(p.form * 2)};
                         }});
   look.parts.back().pictures.push_back(rifle());
-  look.parts.push_back(
-      {"head", "root", {}, {0.5, 0}, [](const Pose& p) { return Key{.y = 184 + bob(p), .rotation = -0.5 * p.tilt}; }});
+  look.parts.push_back({"head", "root", {}, {0.5, 0}, [](const Pose& p) {
+                          return Key{.y = 184 + stepBob(p), .rotation = -0.5 * p.tilt};
+                        }});
   look.parts.back().pictures.push_back(helmet());
   for (int side : {-1, 1}) {
     Part pad{side < 0 ? "pauldron_l" : "pauldron_r", "root", {}, {0.5, 0.3}, [side](const Pose& p) {
-               return Key{.x = side * 86.0, .y = 176 + bob(p), .rotation = -side * 14 * easeOut(p.form)};
+               return Key{.x = side * 86.0, .y = 176 + stepBob(p), .rotation = -side * 14 * easeOut(p.form)};
              }};
     pad.pictures.push_back(pauldron(side));
     look.parts.push_back(std::move(pad));

@@ -26,12 +26,8 @@ double bob(const Pose& p) { return p.stride < 0 ? 0 : 1.5 * std::sin(4 * kPi * p
 
 // The right half seen from the front; the left half is its mirror image. Its track rolls by swapping pictures.
 Canvas hull(int side, int variant) {
-  Canvas c(kHullW, kHullH);
+  Canvas c = sidedCanvas(kHullW, kHullH, side);
   cairo_t* cr = c.cr();
-  if (side < 0) {
-    cairo_translate(cr, kHullW, 0);
-    cairo_scale(cr, -1, 1);
-  }
   plate(cr, 30, 4, 76, kCab + 16, 8, kTrim.darker(0.15));
   for (double x : {44.0, 68.0}) hero::block(cr, x, 18, 18, 7, 2, kInk, kInkSoft);
   cairo_translate(cr, 0, kCab);
@@ -95,12 +91,8 @@ Canvas pod(bool open) {
 
 // One door of the pod; the right one, or its mirror image.
 Canvas door(int side) {
-  Canvas c(44, 78);
+  Canvas c = sidedCanvas(44, 78, side);
   cairo_t* cr = c.cr();
-  if (side < 0) {
-    cairo_translate(cr, 44, 0);
-    cairo_scale(cr, -1, 1);
-  }
   plate(cr, 2, 2, 40, 74, 5, kHull.lighter(0.1));
   hazard(cr, 6, 32, 32, 12, kInk);
   rivets(cr, 36, 10, 36, 68, 5);

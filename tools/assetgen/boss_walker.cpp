@@ -18,11 +18,6 @@ constexpr Color kBody = Color::hex(0x2F8F83);
 constexpr Color kShield = Color::hex(0xE9B531);
 constexpr double kChinBarrel = 20;
 
-double lift(const Pose& p, int side) {
-  return p.stride < 0 ? 0 : std::max(0.0, std::sin(2 * kPi * p.stride + (side < 0 ? 0 : kPi)));
-}
-double bob(const Pose& p) { return p.stride < 0 ? 0 : -3 * std::abs(std::cos(2 * kPi * p.stride)); }
-
 Canvas leg() {
   Canvas c(56, 104);
   cairo_t* cr = c.cr();
@@ -80,12 +75,8 @@ Canvas chinGun() {
 // One leaf of the shield, the right one or its mirror image; its hinge edge is outside.
 Canvas shieldLeaf(int side) {
   constexpr int kW = 104, kH = 176;
-  Canvas c(kW, kH);
+  Canvas c = sidedCanvas(kW, kH, side);
   cairo_t* cr = c.cr();
-  if (side < 0) {
-    cairo_translate(cr, kW, 0);
-    cairo_scale(cr, -1, 1);
-  }
   polygon(cr, {{2, 2}, {84, 2}, {102, 24}, {102, 150}, {80, 174}, {2, 174}});
   fillOutlined(cr, Gradient::linear(0, 2, 0, 174, {{0, kShield.lighter(0.3)}, {1, kShield.darker(0.3)}}), kInk,
                hero::kLine);
@@ -127,32 +118,33 @@ Look walker() {
   look.armature = "npc16";
   look.width = 320;
   look.parts.push_back({"rack", "root", {}, {0.5, 0}, [](const Pose& p) {
-                          return Key{.y = 166 + bob(p) - 5 * p.recoil * !p.rockets.empty()};
+                          return Key{.y = 166 + stepBob(p) - 5 * p.recoil * !p.rockets.empty()};
                         }});
   look.parts.back().pictures.push_back(rack());
   for (int side : {-1, 1}) {
     Part leg{side < 0 ? "leg_l" : "leg_r", "root", {}, {0.5, 1}, [side](const Pose& p) {
-               const double up = lift(p, side);
+               const double up = footLift(p, side);
                return Key{.x = side * 56.0, .y = 100 + 14 * up, .scaleY = 1 - 0.14 * up};
              }};
     leg.pictures.push_back(boss::leg());
     look.parts.push_back(std::move(leg));
   }
-  look.parts.push_back({"hull", "root", {}, {0.5, 0}, [](const Pose& p) { return Key{.y = 78 + bob(p)}; }});
+  look.parts.push_back({"hull", "root", {}, {0.5, 0}, [](const Pose& p) { return Key{.y = 78 + stepBob(p)}; }});
   look.parts.back().pictures.push_back(hull());
-  look.parts.push_back({"core", "root", {}, {0.5, 0.5}, [](const Pose& p) { return Key{.y = kCoreY + bob(p)}; }});
+  look.parts.push_back({"core", "root", {}, {0.5, 0.5}, [](const Pose& p) { return Key{.y = kCoreY + stepBob(p)}; }});
   look.parts.back().pictures.push_back(cockpit());
   look.parts.push_back({"gun", "core", {}, {0.5, 0.9}, [](const Pose& p) {
                           return Key{.y = -28 + 3 * p.recoil * p.rockets.empty(), .rotation = 12 * p.aim};
                         }});
   look.parts.back().pictures.push_back(chinGun());
   for (int side : {-1, 1}) {
-    Part leaf{
-        side < 0 ? "armour_l" : "armour_r", "root", {}, {0.5, 0.5}, [side](const Pose& p) {
-          const double o = easeInOut(p.open);
-          return Key{
-              .x = side * (50 + 74 * o), .y = 126 + bob(p) - 6 * o, .rotation = -side * 8 * o, .scaleX = 1 - 0.25 * o};
-        }};
+    Part leaf{side < 0 ? "armour_l" : "armour_r", "root", {}, {0.5, 0.5}, [side](const Pose& p) {
+                const double o = easeInOut(p.open);
+                return Key{.x = side * (50 + 74 * o),
+                           .y = 126 + stepBob(p) - 6 * o,
+                           .rotation = -side * 8 * o,
+                           .scaleX = 1 - 0.25 * o};
+              }};
     leaf.pictures.push_back(shieldLeaf(side));
     look.parts.push_back(std::move(leaf));
   }

@@ -56,6 +56,12 @@ double clamp01(double t) { return std::clamp(t, 0.0, 1.0); }
 double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
 double easeInOut(double t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
 double ramp(double frame, double from, double to) { return easeInOut(clamp01((frame - from) / (to - from))); }
+double mix(double a, double b, double t) { return a + (b - a) * t; }
+
+double footLift(const Pose& p, int side) {
+  return p.stride < 0 ? 0 : std::max(0.0, std::sin(2 * kPi * p.stride + (side < 0 ? 0 : kPi)));
+}
+double stepBob(const Pose& p) { return p.stride < 0 ? 0 : -3 * std::abs(std::cos(2 * kPi * p.stride)); }
 
 void shotAt(Pose& p, int frame, int frames, std::vector<int> muzzles) {
   p.flash = frame < 5 ? 1 - frame / 5.0 : 0;

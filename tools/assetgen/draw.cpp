@@ -1,5 +1,7 @@
 #include "draw.h"
 
+#include "palette.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -45,6 +47,21 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
     corners.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
   }
   polygon(cr, corners);
+}
+
+void leaf(cairo_t* cr, double x, double y, double angle, double len, const Color& fill, double outline,
+          const Color& vein, double veinWidth) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.8, -len * 0.25, len, 0);
+  cairo_curve_to(cr, len * 0.8, len * 0.25, len * 0.3, len * 0.35, 0, 0);
+  fillOutlined(cr, fill, palette::kInk, outline);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, len * 0.9, 0);
+  strokePath(cr, vein, veinWidth);
+  cairo_restore(cr);
 }
 
 Gradient::Gradient(cairo_pattern_t* pattern, Stops stops) : pattern_(pattern) {

@@ -25,6 +25,10 @@ void polygon(cairo_t* cr, std::initializer_list<Point> points);
 void polygon(cairo_t* cr, const std::vector<Point>& points);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turnDegrees = 0);
 
+// A pointed leaf `len` long from (x, y) toward `angle`, filled and outlined in ink, its vein down the middle.
+void leaf(cairo_t* cr, double x, double y, double angle, double len, const Color& fill, double outline,
+          const Color& vein, double veinWidth);
+
 // A gradient paint; owns its cairo pattern.
 class Gradient {
 public:

@@ -28,23 +28,6 @@ Canvas tyre(int variant) {
   return c;
 }
 
-Canvas trackSide(int variant) {
-  constexpr int kW = 34, kH = 50;
-  Canvas c(kW, kH);
-  cairo_t* cr = c.cr();
-  block(cr, 2, 2, kW - 4, kH - 4, 7, Color::hex(0x4A4F55), Color::hex(0x2A2E33));
-  cairo_save(cr);
-  roundedRect(cr, 4, 4, kW - 8, kH - 8, 6);
-  cairo_clip(cr);
-  for (double y = 2 + variant * 4; y < kH; y += 8) {
-    cairo_move_to(cr, 3, y);
-    cairo_line_to(cr, kW - 3, y);
-  }
-  strokePath(cr, kInk, 2.5);
-  cairo_restore(cr);
-  return c;
-}
-
 // A hull from the front: armour plates, a slit window, headlights and a red stripe, the enemy's mark.
 Canvas hullFront(int w, int h, Color paint, bool cab) {
   Canvas c(w, h);
@@ -153,8 +136,9 @@ Kind launcherTruck() {
 Kind rocketCarrier() {
   Figure fig{.pieces = {}, .duckDrop = 0, .squat = 0.12, .headTuck = 0, .legsBelow = -1};
   for (int side : {-1, 1}) {
-    Piece t = piece(side < 0 ? "track_l" : "track_r", "root", Role::Wheel, trackSide(0), {0.5, 0}, side * 44, 0);
-    t.pictures.push_back(trackSide(1));
+    Piece t = piece(side < 0 ? "track_l" : "track_r", "root", Role::Wheel, hero::trackPicture(34, 50, 2, 7, 0),
+                    {0.5, 0}, side * 44, 0);
+    t.pictures.push_back(hero::trackPicture(34, 50, 2, 7, 1));
     fig.pieces.push_back(std::move(t));
   }
   // Pods on arms either side at 80 out; a triple gun on the roof sweeps 30 either way.

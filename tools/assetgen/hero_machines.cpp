@@ -15,31 +15,14 @@ constexpr double kPi = std::numbers::pi;
 constexpr Color kHull = Color::hex(0x6E7A3A);
 constexpr Color kMech = Color::hex(0x8C9270);
 
-Canvas track(int variant) {
-  constexpr int kW = 38, kH = 66;
-  Canvas c(kW, kH);
-  cairo_t* cr = c.cr();
-  block(cr, 3, 3, kW - 6, kH - 6, 9, Color::hex(0x4A4F55), Color::hex(0x2A2E33));
-  // Track plates; the second picture has them half a plate further on, so swapping them rolls the track.
-  cairo_save(cr);
-  roundedRect(cr, 5, 5, kW - 10, kH - 10, 8);
-  cairo_clip(cr);
-  for (double y = 2 + variant * 4; y < kH; y += 8) {
-    cairo_move_to(cr, 4, y);
-    cairo_line_to(cr, kW - 4, y);
-  }
-  strokePath(cr, kInk, 2.5);
-  cairo_restore(cr);
-  return c;
-}
-
 }  // namespace
 
 Look tank() {
   Look look{.legs = Legs::Track, .hipY = 14, .crouchDrop = 10, .parts = {}};
   for (int side : {-1, 1}) {
-    Part tread = part(side < 0 ? "track_l" : "track_r", "root", Role::Leg, side, track(0), {0.5, 0}, side * 46, 0);
-    tread.pictures.push_back(track(1));
+    Part tread = part(side < 0 ? "track_l" : "track_r", "root", Role::Leg, side, trackPicture(38, 66, 3, 9, 0),
+                      {0.5, 0}, side * 46, 0);
+    tread.pictures.push_back(trackPicture(38, 66, 3, 9, 1));
     look.parts.push_back(std::move(tread));
   }
 

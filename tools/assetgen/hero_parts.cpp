@@ -31,6 +31,22 @@ void block(cairo_t* cr, double x, double y, double w, double h, double radius, C
 
 void shade(cairo_t* cr, Color color) { fillOutlined(cr, color, kInk, kLine); }
 
+Canvas trackPicture(int width, int height, double inset, double radius, int variant) {
+  Canvas c(width, height);
+  cairo_t* cr = c.cr();
+  block(cr, inset, inset, width - 2 * inset, height - 2 * inset, radius, Color::hex(0x4A4F55), Color::hex(0x2A2E33));
+  cairo_save(cr);
+  roundedRect(cr, inset + 2, inset + 2, width - 2 * inset - 4, height - 2 * inset - 4, radius - 1);
+  cairo_clip(cr);
+  for (double y = 2 + variant * 4; y < height; y += 8) {
+    cairo_move_to(cr, inset + 1, y);
+    cairo_line_to(cr, width - inset - 1, y);
+  }
+  strokePath(cr, kInk, 2.5);
+  cairo_restore(cr);
+  return c;
+}
+
 Canvas groundShadow() {
   Canvas c(130, 28);
   ellipse(c.cr(), 65, 14, 62, 12);

@@ -53,6 +53,9 @@ Canvas coverPile();
 Canvas muzzleFlash(int variant);
 Canvas hitBurst();
 Canvas victorySparkle();
+// A tank track seen from above, `inset` in from the picture's edges; the second variant has its plates half a
+// plate further on, so swapping the two rolls the track.
+Canvas trackPicture(int width, int height, double inset, double radius, int variant);
 
 // Helpers for the part drawings: the outline width, an outlined rounded block with a top-to-bottom gradient,
 // and an outlined fill of the current path.

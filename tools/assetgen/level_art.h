@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -84,9 +83,16 @@ Battlefield ironFortress();
 
 // Pieces and spawn points (level_pieces.cpp) --------------------------------------------------------------
 
-// One spawn point per x along a lane; or, for each walking kind, one point `entry` beyond each screen edge.
-void addRowSpots(Battlefield& b, const Lane& row, const std::vector<double>& xs, int tag = kGeneralTag);
-void addEntrySpots(Battlefield& b, const Lane& lane, std::initializer_list<int> kinds, double entry);
+// Where a battlefield's enemies appear: riflemen at general points along the three rows, kind 10 at a point
+// of its own on the middle row (none where kind10X is 0), and each walking kind from beyond both screen edges
+// of its lane (kind 7 crosses the vehicle lane on foot).
+struct SpawnPlan {
+  std::vector<double> far, mid, near;
+  double kind10X = 0;
+  std::vector<int> vehicleLaneTroops = {}, vehicles = {}, troops = {};
+  int boss = 0;
+};
+void addSpots(Battlefield& b, const SpawnPlan& plan);
 // A piece cut to what was drawn on a full-screen canvas (pixels with any alpha), so that blending costs only
 // its own area.
 Piece cutPiece(std::string name, const Canvas& drawn, int z);

@@ -168,15 +168,15 @@ Canvas field() {
 
 Battlefield cityRuins() {
   Battlefield b{field(), {}, {}};
-  const std::vector<double> far{100, 320, 540}, mid{70, 230, 560}, near{170, 470};
-  addRowSpots(b, kFarRow, far);
-  addRowSpots(b, kMidRow, mid);
-  addRowSpots(b, kMidRow, {400}, reservedTag(10));
-  addRowSpots(b, kNearRow, near);
-  addEntrySpots(b, kVehicleLane, {7}, kTroopEntry);
-  addEntrySpots(b, kVehicleLane, {8}, kVehicleEntry);
-  addEntrySpots(b, kTroopLane, {6, 12}, kTroopEntry);
-  addEntrySpots(b, kBossLane, {15}, kBossEntry);
+  const SpawnPlan plan{.far = {100, 320, 540},
+                       .mid = {70, 230, 560},
+                       .near = {170, 470},
+                       .kind10X = 400,
+                       .vehicleLaneTroops = {7},
+                       .vehicles = {8},
+                       .troops = {6, 12},
+                       .boss = 15};
+  addSpots(b, plan);
   // Riflemen here may slide along their row, so each row is sheltered from end to end.
   Canvas wall(kScreenW, kScreenH);
   const double farRow = down(kFarRow.y);
@@ -184,7 +184,7 @@ Battlefield cityRuins() {
   brokenWall(wall.cr(), 268, 616, farRow - kCoverRise, farRow + 8, kBrickRed, 8);
   b.pieces.push_back(cutPiece("far", wall, kFarRow.z - 1));
   b.pieces.push_back(coverRow("mid", kMidRow, {40, 130, 220, 310, 400, 490, 580}, roadBlock));
-  b.pieces.push_back(coverRow("near", kNearRow, near, carWreck));
+  b.pieces.push_back(coverRow("near", kNearRow, plan.near, carWreck));
   b.pieces.push_back(lip(Color::hex(0x8A8078), Color::hex(0x5E5650), 18));
   return b;
 }

@@ -141,15 +141,12 @@ Canvas field() {
 
 Battlefield desertDunes() {
   Battlefield b{field(), {}, {}};
-  const std::vector<double> far{130, 330, 520}, mid{90, 280, 560}, near{190, 460};
-  addRowSpots(b, kFarRow, far);
-  addRowSpots(b, kMidRow, mid);
-  addRowSpots(b, kMidRow, {420}, reservedTag(10));
-  addRowSpots(b, kNearRow, near);
-  addEntrySpots(b, kTroopLane, {12}, kTroopEntry);
-  b.pieces.push_back(coverRow("far", kFarRow, far, mudWall));
+  const SpawnPlan plan{
+      .far = {130, 330, 520}, .mid = {90, 280, 560}, .near = {190, 460}, .kind10X = 420, .troops = {12}};
+  addSpots(b, plan);
+  b.pieces.push_back(coverRow("far", kFarRow, plan.far, mudWall));
   b.pieces.push_back(coverRow("mid", kMidRow, {90, 280, 420, 560}, sandbagNest));
-  b.pieces.push_back(coverRow("near", kNearRow, near, crateStack));
+  b.pieces.push_back(coverRow("near", kNearRow, plan.near, crateStack));
   b.pieces.push_back(lip(Color::hex(0xE0A860), Color::hex(0xB8803F), 9));
   return b;
 }

@@ -151,15 +151,15 @@ Canvas field() {
 
 Battlefield ironFortress() {
   Battlefield b{field(), {}, {}};
-  const std::vector<double> far{110, 320, 530}, mid{80, 260, 560}, near{190, 450};
-  addRowSpots(b, kFarRow, far);
-  addRowSpots(b, kMidRow, mid);
-  addRowSpots(b, kMidRow, {410}, reservedTag(10));
-  addRowSpots(b, kNearRow, near);
-  addEntrySpots(b, kVehicleLane, {7}, kTroopEntry);
-  addEntrySpots(b, kVehicleLane, {8, 9}, kVehicleEntry);
-  addEntrySpots(b, kTroopLane, {6, 12}, kTroopEntry);
-  addEntrySpots(b, kBossLane, {17}, kBossEntry);
+  const SpawnPlan plan{.far = {110, 320, 530},
+                       .mid = {80, 260, 560},
+                       .near = {190, 450},
+                       .kind10X = 410,
+                       .vehicleLaneTroops = {7},
+                       .vehicles = {8, 9},
+                       .troops = {6, 12},
+                       .boss = 17};
+  addSpots(b, plan);
   // Riflemen here may slide along their row: every row is sheltered from end to end.
   Canvas far_(kScreenW, kScreenH);
   bunkerLine(far_.cr(), 24, 300, down(kFarRow.y));

@@ -170,15 +170,15 @@ Canvas field() {
 
 Battlefield harbourDocks() {
   Battlefield b{field(), {}, {}};
-  const std::vector<double> far{110, 320, 530}, mid{80, 250, 560}, near{180, 460};
-  addRowSpots(b, kFarRow, far);
-  addRowSpots(b, kMidRow, mid);
-  addRowSpots(b, kMidRow, {410}, reservedTag(10));
-  addRowSpots(b, kNearRow, near);
-  addEntrySpots(b, kVehicleLane, {7}, kTroopEntry);
-  addEntrySpots(b, kVehicleLane, {8, 9}, kVehicleEntry);
-  addEntrySpots(b, kTroopLane, {6, 12}, kTroopEntry);
-  addEntrySpots(b, kBossLane, {16}, kBossEntry);
+  const SpawnPlan plan{.far = {110, 320, 530},
+                       .mid = {80, 250, 560},
+                       .near = {180, 460},
+                       .kind10X = 410,
+                       .vehicleLaneTroops = {7},
+                       .vehicles = {8, 9},
+                       .troops = {6, 12},
+                       .boss = 16};
+  addSpots(b, plan);
   // Riflemen here may slide along their row: long containers and close-set crates keep them covered.
   Canvas far_(kScreenW, kScreenH);
   const double farRow = down(kFarRow.y);

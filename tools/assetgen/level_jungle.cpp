@@ -21,18 +21,8 @@ constexpr Color kWater = Color::hex(0x4FA7D8);
 constexpr Color kMud = Color::hex(0x7A5A34);
 constexpr Color kMoss = Color::hex(0x79B84E);
 
-void leaf(cairo_t* cr, double x, double y, double angle, double len, Color fill) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.8, -len * 0.25, len, 0);
-  cairo_curve_to(cr, len * 0.8, len * 0.25, len * 0.3, len * 0.35, 0, 0);
-  fillOutlined(cr, fill, kInk, 3);
-  cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, len * 0.9, 0);
-  strokePath(cr, fill.lighter(0.35), 2);
-  cairo_restore(cr);
+void bigLeaf(cairo_t* cr, double x, double y, double angle, double len, Color fill) {
+  leaf(cr, x, y, angle, len, fill, 3, fill.lighter(0.35), 2);
 }
 
 // Treetops along the far edge: a bumpy line of round crowns.
@@ -169,12 +159,12 @@ Canvas field() {
       stone(cr, x, y, 14 * s, Color::hex(0x8A8F7A));
   });
   // Big leaves framing the view at the sides.
-  leaf(cr, -8, down(820), -0.35, 110, kLeaf);
-  leaf(cr, -8, down(880), -0.9, 90, kLeaf.lighter(0.1));
-  leaf(cr, kScreenW + 8, down(830), std::numbers::pi + 0.35, 110, kLeaf);
-  leaf(cr, kScreenW + 8, down(900), std::numbers::pi + 0.95, 84, kLeaf.lighter(0.1));
-  leaf(cr, -8, down(230), -0.25, 90, kLeaf);
-  leaf(cr, kScreenW + 8, down(250), std::numbers::pi + 0.3, 96, kLeaf);
+  bigLeaf(cr, -8, down(820), -0.35, 110, kLeaf);
+  bigLeaf(cr, -8, down(880), -0.9, 90, kLeaf.lighter(0.1));
+  bigLeaf(cr, kScreenW + 8, down(830), std::numbers::pi + 0.35, 110, kLeaf);
+  bigLeaf(cr, kScreenW + 8, down(900), std::numbers::pi + 0.95, 84, kLeaf.lighter(0.1));
+  bigLeaf(cr, -8, down(230), -0.25, 90, kLeaf);
+  bigLeaf(cr, kScreenW + 8, down(250), std::numbers::pi + 0.3, 96, kLeaf);
   trench(cr, Color::hex(0x5A4026), 8);
   return c;
 }
@@ -183,19 +173,16 @@ Canvas field() {
 
 Battlefield jungleRiver() {
   Battlefield b{field(), {}, {}};
-  const std::vector<double> far{110, 330, 540}, mid{200, 420, 590}, near{90, 320, 520};
-  addRowSpots(b, kFarRow, far);
-  addRowSpots(b, kMidRow, mid);
-  addRowSpots(b, kNearRow, near);
-  addEntrySpots(b, kTroopLane, {6, 12}, kTroopEntry);
-  addEntrySpots(b, kBossLane, {13}, kBossEntry);
-  b.pieces.push_back(coverRow("far", kFarRow, far, [](cairo_t* cr, double x, double row) {
+  const SpawnPlan plan{
+      .far = {110, 330, 540}, .mid = {200, 420, 590}, .near = {90, 320, 520}, .troops = {6, 12}, .boss = 13};
+  addSpots(b, plan);
+  b.pieces.push_back(coverRow("far", kFarRow, plan.far, [](cairo_t* cr, double x, double row) {
     logPile(cr, x, row, Color::hex(0x7A5030), kMoss);
   }));
-  b.pieces.push_back(coverRow("mid", kMidRow, mid, [](cairo_t* cr, double x, double row) {
+  b.pieces.push_back(coverRow("mid", kMidRow, plan.mid, [](cairo_t* cr, double x, double row) {
     rockPile(cr, x, row, Color::hex(0x8A8F86), kMoss);
   }));
-  b.pieces.push_back(coverRow("near", kNearRow, near, bambooFence));
+  b.pieces.push_back(coverRow("near", kNearRow, plan.near, bambooFence));
   b.pieces.push_back(lip(Color::hex(0x4E8A3A), Color::hex(0x2F5A26), 12));
   return b;
 }

@@ -24,15 +24,30 @@ int reservedTag(int kind) {
   throw std::out_of_range("no spawn tag is reserved for enemy kind " + std::to_string(kind));
 }
 
-void addRowSpots(Battlefield& b, const Lane& row, const std::vector<double>& xs, int tag) {
+namespace {
+
+void addRowSpots(Battlefield& b, const Lane& row, const std::vector<double>& xs, int tag = kGeneralTag) {
   for (double x : xs) b.spots.push_back({tag, x, row.y, row.z});
 }
 
-void addEntrySpots(Battlefield& b, const Lane& lane, std::initializer_list<int> kinds, double entry) {
+void addEntrySpots(Battlefield& b, const Lane& lane, const std::vector<int>& kinds, double entry) {
   for (int kind : kinds) {
     b.spots.push_back({reservedTag(kind), -entry, lane.y, lane.z});
     b.spots.push_back({reservedTag(kind), kScreenW + entry, lane.y, lane.z});
   }
+}
+
+}  // namespace
+
+void addSpots(Battlefield& b, const SpawnPlan& plan) {
+  addRowSpots(b, kFarRow, plan.far);
+  addRowSpots(b, kMidRow, plan.mid);
+  if (plan.kind10X != 0) addRowSpots(b, kMidRow, {plan.kind10X}, reservedTag(10));
+  addRowSpots(b, kNearRow, plan.near);
+  addEntrySpots(b, kVehicleLane, plan.vehicleLaneTroops, kTroopEntry);
+  addEntrySpots(b, kVehicleLane, plan.vehicles, kVehicleEntry);
+  addEntrySpots(b, kTroopLane, plan.troops, kTroopEntry);
+  if (plan.boss != 0) addEntrySpots(b, kBossLane, {plan.boss}, kBossEntry);
 }
 
 Piece cutPiece(std::string name, const Canvas& drawn, int z) {

@@ -5,6 +5,7 @@
 #include "random.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace assetgen::level {
 
@@ -126,19 +127,19 @@ Canvas field() {
 
 Battlefield frozenPass() {
   Battlefield b{field(), {}, {}};
-  const std::vector<double> far{120, 320, 520}, mid{80, 260, 450}, near{170, 380, 570};
-  addRowSpots(b, kFarRow, far);
-  addRowSpots(b, kMidRow, mid);
-  addRowSpots(b, kNearRow, near);
-  addEntrySpots(b, kVehicleLane, {7}, kTroopEntry);
-  addEntrySpots(b, kTroopLane, {6, 12}, kTroopEntry);
-  addEntrySpots(b, kBossLane, {14}, kBossEntry);
-  b.pieces.push_back(coverRow("far", kFarRow, far, [](cairo_t* cr, double x, double row) {
+  const SpawnPlan plan{.far = {120, 320, 520},
+                       .mid = {80, 260, 450},
+                       .near = {170, 380, 570},
+                       .vehicleLaneTroops = {7},
+                       .troops = {6, 12},
+                       .boss = 14};
+  addSpots(b, plan);
+  b.pieces.push_back(coverRow("far", kFarRow, plan.far, [](cairo_t* cr, double x, double row) {
     logPile(cr, x, row, Color::hex(0x6E4A2E), kSnow);
   }));
-  b.pieces.push_back(
-      coverRow("mid", kMidRow, mid, [](cairo_t* cr, double x, double row) { rockPile(cr, x, row, kRock, kSnow); }));
-  b.pieces.push_back(coverRow("near", kNearRow, near, snowWall));
+  b.pieces.push_back(coverRow("mid", kMidRow, plan.mid,
+                              [](cairo_t* cr, double x, double row) { rockPile(cr, x, row, kRock, kSnow); }));
+  b.pieces.push_back(coverRow("near", kNearRow, plan.near, snowWall));
   b.pieces.push_back(lip(kSnow, kSnowShade, 14));
   return b;
 }

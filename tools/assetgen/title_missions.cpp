@@ -73,25 +73,15 @@ void jungle(cairo_t* cr) {
   cairo_close_path(cr);
   fillOutlined(cr, Color::hex(0x4FA7D8), kInk, 2.5);
   // Big leaves framing the view.
-  auto leaf = [&](double x, double y, double angle, double len) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.8, -len * 0.25, len, 0);
-    cairo_curve_to(cr, len * 0.8, len * 0.25, len * 0.3, len * 0.35, 0, 0);
-    fillOutlined(cr, Color::hex(0x2F7A36), kInk, 2.5);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, len * 0.9, 0);
-    strokePath(cr, Color::hex(0x7FC46A), 1.5);
-    cairo_restore(cr);
+  auto frond = [&](double x, double y, double angle, double len) {
+    leaf(cr, x, y, angle, len, Color::hex(0x2F7A36), 2.5, Color::hex(0x7FC46A), 1.5);
   };
-  leaf(-6, 30, 0.5, 60);
-  leaf(-6, 70, -0.1, 55);
-  leaf(W + 6, 40, std::numbers::pi - 0.5, 60);
-  leaf(W + 6, 84, std::numbers::pi + 0.1, 52);
-  leaf(30, H + 6, -1.1, 50);
-  leaf(W - 30, H + 6, -2.0, 50);
+  frond(-6, 30, 0.5, 60);
+  frond(-6, 70, -0.1, 55);
+  frond(W + 6, 40, std::numbers::pi - 0.5, 60);
+  frond(W + 6, 84, std::numbers::pi + 0.1, 52);
+  frond(30, H + 6, -1.1, 50);
+  frond(W - 30, H + 6, -2.0, 50);
 }
 
 void snow(cairo_t* cr) {
