@@ -19,7 +19,7 @@ bash scripts/setup.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j4
 cmake -S . -B build-fuzz-cov -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DSANDBAG_FUZZ=ON -DSANDBAG_FUZZ_COVERAGE=ON -DSANDBAG_TESTS=OFF -DSANDBAG_BENCH=OFF >/dev/null
+  -DSANDBAG_FUZZ=ON -DSANDBAG_FUZZ_COVERAGE=ON -DSANDBAG_TESTS=OFF -DSANDBAG_BENCH=OFF -DSANDBAG_WERROR=ON >/dev/null
 cmake --build build-fuzz-cov -j4 --target "${targets[@]/#/fuzz_}"
 
 pids=()

@@ -181,7 +181,9 @@ TEST_F(BattleEnemyTest, EachHitShowsTheDangerHintForTheWholeThreeTenthsOfASecond
       return n;
     };
     EXPECT_EQ(upAfter(hits[1]), kHintFrames) << "the second show lasts the whole 0.3 s";
-    if (gap > kHintFrames) EXPECT_EQ(upAfter(hits[0]), kHintFrames);
+    if (gap > kHintFrames) {
+      EXPECT_EQ(upAfter(hits[0]), kHintFrames);
+    }
   }
 }
 
@@ -314,7 +316,9 @@ TEST_F(BattleEnemyTest, TheHealthBarShowsAnEnemyThatNeedsMoreThanFiveHitsWhileIt
     nlohmann::json dumped;
     b.dumpState(dumped);
     EXPECT_EQ(dumped.contains("bossHealthBar"), c.shown);
-    if (c.shown) EXPECT_EQ(dumped["bossHealthBar"], (nlohmann::json{{"current", 20}, {"total", 20}}));
+    if (c.shown) {
+      EXPECT_EQ(dumped["bossHealthBar"], (nlohmann::json{{"current", 20}, {"total", 20}}));
+    }
   }
 }
 

@@ -14,6 +14,13 @@ namespace {
 
 using Record = eng::SettingsStore::Record;
 
+// A record only one copy writes: "a0", "a1" ... and "b0", "b1" ...
+std::string ownKey(int copy, int i) {
+  std::string key(1, copy ? 'b' : 'a');
+  key += std::to_string(i);
+  return key;
+}
+
 TEST(RecordsMerge, ProgressOnlyGrowsAndEveryOtherRecordTakesTheSavingCopysValue) {
   struct Case {
     const char* key;
@@ -56,7 +63,7 @@ TEST(RecordsMerge, TwoProcessesSavingAtOnceLoseNothing) {
     store.setMergeRule(records::keepsTheirs);
     for (int i = 0; i < kSaves; ++i) {
       int mission = 1 + (i + 3 * copy) % records::kMissions;
-      store.setString(std::string(copy ? "b" : "a") + std::to_string(i), "1");
+      store.setString(ownKey(copy, i), "1");
       store.setString(records::kHeroNumber, std::to_string(copy));
       if (i % 25 == 24 * copy) store.setString(records::rankKey(mission, records::kRanksWorstFirst[copy]), "1");
       store.setInt(records::bestScoreKey(mission), copy ? 1000 - i : i);  // one rising, one falling
@@ -75,11 +82,12 @@ TEST(RecordsMerge, TwoProcessesSavingAtOnceLoseNothing) {
   eng::SettingsStore after(path);
   for (int copy = 0; copy < 2; ++copy)
     for (int i = 0; i < kSaves; ++i) {
-      std::string key = std::string(copy ? "b" : "a") + std::to_string(i);
+      const std::string key = ownKey(copy, i);
       EXPECT_EQ(after.getString(key, "lost"), "1") << key;
       int mission = 1 + (i + 3 * copy) % records::kMissions;
-      if (i % 25 == 24 * copy)
+      if (i % 25 == 24 * copy) {
         EXPECT_TRUE(records::isFlagSet(after, records::rankKey(mission, records::kRanksWorstFirst[copy])));
+      }
     }
   for (int mission = 1; mission <= records::kMissions; ++mission) {
     int highest = 0;  // copy 1 writes its highest, 1000 less its first save of the mission, first

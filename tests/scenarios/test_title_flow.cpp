@@ -169,7 +169,7 @@ TEST_F(TitleFlow, StoredProgressUnlocksMissionsWithTheirBadgesHeroesAndBestScore
     // Each open mission's card shows its best, and the rank panel every mission's beside the total.
     for (size_t m = 0; m < 6; ++m) {
       const int best = c.scores[m];
-      char digits[8];
+      char digits[12];  // room for any int, though a best has four digits
       std::snprintf(digits, sizeof digits, "%04d", std::min(best, 9999));
       if (c.locked[m] == 1)
         EXPECT_TRUE(select["missionBests"]["cards"][m].is_null()) << "mission " << m + 1;
