@@ -110,7 +110,7 @@ public:
     window_.feed = feed_;
     window_.onBackground = [this] { app_.didEnterBackground(); };
     window_.onForeground = [this] { app_.willEnterForeground(); };
-    window_.onEnd = [this](int status, std::exception_ptr fault) {
+    window_.onEnd = [this](int status, const std::exception_ptr& fault) {
       try {
         if (fault) std::rethrow_exception(fault);
         status = finish(status);

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr int kFinger = 0;                  // the bot's one finger: the id a mouse has
-constexpr int kReaction = 30;               // frames a player looks at a button that just came up before pressing it
-constexpr int kPatience = 40;               // frames before pressing again when a press changed nothing
-constexpr int kReading = 90;                // frames spent on each help page
-constexpr long kStallFrames = 5 * 60 * 60;  // five minutes without a new button, a new scene or an enemy down
+constexpr int kFinger = 0;                   // the bot's one finger: the id a mouse has
+constexpr int kReaction = 30;                // frames a player looks at a button that just came up before pressing it
+constexpr int kPatience = 40;                // frames before pressing again when a press changed nothing
+constexpr int kReading = 90;                 // frames spent on each help page
+constexpr long kStallFrames = 5L * 60 * 60;  // five minutes without a new button, a new scene or an enemy down
 constexpr int kMaxLossesInARow = 10;
 
 constexpr std::array<std::string_view, 6> kMissionButtons = {"missionButton1", "missionButton2", "missionButton3",
@@ -180,7 +180,7 @@ void Autoplayer::lift() {
   down_ = false;
 }
 
-void Autoplayer::giveUp(std::string why) {
+void Autoplayer::giveUp(const std::string& why) {
   tapping_ = false;
   lift();
   stopped_ = true;

@@ -43,7 +43,7 @@ private:
   Press press(const eng::Node& root, std::string_view name, int look);
   void touchDown(eng::Vec2 at);
   void lift();
-  void giveUp(std::string why);
+  void giveUp(const std::string& why);
   int missionToPlay(const eng::Node& root) const;
 
   eng::Director& director_;

@@ -40,6 +40,7 @@ bool GameStartScene::init() {
   eng::SearchPaths& paths = director.searchPaths();
   paths.setSearchPaths({battle_assets::kSearchPaths.begin(), battle_assets::kSearchPaths.end()});
   std::vector<std::string> armatureFiles;
+  armatureFiles.reserve(battle_assets::kArmatureFiles.size());
   for (std::string_view file : battle_assets::kArmatureFiles) armatureFiles.push_back(paths.fullPath(file));
   director.armatures().addFiles(armatureFiles);  // their pictures decode together
   LoadSoundEffect();

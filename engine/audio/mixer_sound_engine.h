@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/audio/recording_sound_engine.h"
 
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name for Mix_Music
 
 namespace eng {
 

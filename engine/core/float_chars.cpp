@@ -1,5 +1,6 @@
 #include "engine/core/float_chars.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -72,7 +73,7 @@ std::to_chars_result shortest(char* first, char* last, T value, int maxDigits) {
         fixed = whole;
       } else {
         fixed = digits;
-        fixed.insert(static_cast<size_t>(exponent + 1), 1, '.');
+        fixed.insert(static_cast<size_t>(exponent) + 1, 1, '.');
       }
     } else {
       fixed.assign("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
@@ -87,7 +88,7 @@ std::to_chars_result shortest(char* first, char* last, T value, int maxDigits) {
   }
   size_t n = std::strlen(text);
   if (static_cast<size_t>(last - first) < n) return {last, std::errc::value_too_large};
-  std::memcpy(first, text, n);
+  std::copy_n(text, n, first);
   return {first + n, std::errc()};
 }
 

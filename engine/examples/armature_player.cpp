@@ -29,7 +29,7 @@ public:
     Ref<Armature> a = Armature::create("sample");
     a->setPosition(at);
     a->setScale(2);
-    a->setMovementEventCallback(this, [this, movement](Armature* self, MovementEvent e, const std::string& name) {
+    a->setMovementEventCallback(this, [movement](Armature* self, MovementEvent e, const std::string& name) {
       std::printf("frame %ld: %s %s\n", eng::Director::get().frame(), eventName(e), name.c_str());
       if (e == MovementEvent::Complete) self->play(movement);
     });

@@ -78,7 +78,8 @@ SDL_Surface* decode(Source& source, Failure& failure) {
                                            SDL_PIXELFORMAT_ARGB8888);
   rows = surface ? static_cast<png_bytep*>(SDL_malloc(height * sizeof(png_bytep))) : nullptr;
   if (!rows) png_error(png, "no memory for its pixels");
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = static_cast<png_bytep>(surface->pixels) + y * surface->pitch;
+  for (png_uint_32 y = 0; y < height; ++y)
+    rows[y] = static_cast<png_bytep>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
   png_read_image(png, rows);
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);

@@ -1,5 +1,6 @@
 #include "engine/run/input_recorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -54,7 +55,7 @@ void InputRecorder::touchQueued(TouchPhase phase, int id, Vec2 location) {
   writeFrames();
   char line[128];
   size_t n = std::strlen(verb);
-  std::memcpy(line, verb, n);
+  std::copy_n(verb, n, line);
   char number[32];
   for (float v : {location.x, location.y}) {
     std::string_view text = exactDecimal(v, number);
