@@ -16,7 +16,8 @@ eng::Ref<eng::Scene> armatureScene(eng::Director& director, const std::string& n
   const int columns = 10;
   for (int i = 0; i < count; ++i) {
     eng::Ref<eng::Armature> a = eng::Armature::create(name);
-    a->setPosition(32.0f + 64.0f * static_cast<float>(i % columns), 40.0f + 5.0f * static_cast<float>(i / columns));
+    const int column = i % columns, row = i / columns;
+    a->setPosition(32.0f + 64.0f * static_cast<float>(column), 40.0f + 5.0f * static_cast<float>(row));
     a->play(a->hasMovement("idle") ? "idle" : "pc_stop_ready");
     for (int f = 0; f < i % 30; ++f) a->advance();
     scene->addChild(a);

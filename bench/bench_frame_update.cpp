@@ -25,7 +25,8 @@ void BM_AdvanceArmatures(benchmark::State& state) {
   eng::Ref<eng::Scene> scene = eng::Scene::create("bench");
   for (int i = 0; i < state.range(0); ++i) {
     eng::Ref<eng::Armature> a = eng::Armature::create("sample");
-    a->setPosition(static_cast<float>(i % 10) * 64, static_cast<float>(i / 10) * 5);
+    const int column = i % 10, row = i / 10;
+    a->setPosition(static_cast<float>(column) * 64, static_cast<float>(row) * 5);
     a->play("idle");
     scene->addChild(a);
   }

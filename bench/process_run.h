@@ -22,6 +22,7 @@ inline ProcessRun runProgram(const std::vector<std::string>& args) {
   std::vector<std::string> all{SANDBAG_MEASURED_RUN, SANDBAG_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(all.size() + 1);
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   ProcessRun run;

@@ -51,12 +51,17 @@ inline SDL_Surface* loadPicture(const std::string& file) {
   return s;
 }
 
+// The 32-bit pixel at column x of row y (from the top) of a surface of 4-byte pixels; lock it first.
+inline Uint32 pixelAt(const SDL_Surface* s, int x, int y) {
+  Uint32 value = 0;
+  std::memcpy(&value, static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4L, 4);
+  return value;
+}
+
 // The colour of the pixel whose lower-left corner is the design point (x, y) (y up, origin bottom left).
 inline Rgb designPixel(SDL_Surface* s, int x, int y) {
-  int row = s->h - 1 - y;
-  Uint32 value = 0;
   SDL_LockSurface(s);
-  std::memcpy(&value, static_cast<Uint8*>(s->pixels) + row * s->pitch + x * 4, 4);
+  const Uint32 value = pixelAt(s, x, s->h - 1 - y);
   SDL_UnlockSurface(s);
   Uint8 r, g, b;
   SDL_GetRGB(value, s->format, &r, &g, &b);

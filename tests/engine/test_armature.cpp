@@ -161,7 +161,8 @@ TEST_F(ArmatureTest, AMovementOfNFramesCompletesOnTheNthFrameAfterTheFrameItIsPl
         std::vector<std::pair<MovementEvent, long>> expected = {
             {MovementEvent::Start, played + (from == From::ATimer ? 0 : 1)}};
         if (loop)
-          for (int i = 1; i <= 3; ++i) expected.push_back({MovementEvent::LoopComplete, played + i * n});
+          for (int i = 1; i <= 3; ++i)
+            expected.push_back({MovementEvent::LoopComplete, played + static_cast<long>(i) * n});
         else
           expected.push_back({MovementEvent::Complete, played + n});
         EXPECT_EQ(events, expected);

@@ -5,11 +5,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "tests/engine/render_pixels.h"
 
 namespace {
 
@@ -99,12 +100,12 @@ TEST(ArmatureDataTest, BonesAreSortedBackToFrontWithParentsRemapped) {
 
 // Each case replaces one piece of a small valid armature.
 TEST(ArmatureDataTest, MalformedFileNamesTheFileAndThePlace) {
-  auto armature = [](std::string textures, std::string bones, std::string movements) {
+  auto armature = [](const std::string& textures, const std::string& bones, const std::string& movements) {
     return R"({"name":"a","textures":)" + textures + R"(,"bones":)" + bones + R"(,"movements":)" + movements + "}";
   };
   const std::string tex = R"([{"name":"t","file":"a.png","x":0,"y":0,"w":4,"h":4}])";
   const std::string bones = R"([{"name":"root"},{"name":"b","parent":"root","pictures":["t"]}])";
-  auto move = [](std::string keys, int frames = 10) {
+  auto move = [](const std::string& keys, int frames = 10) {
     return R"([{"name":"m","frames":)" + std::to_string(frames) + R"(,"tracks":[{"bone":"b","keys":)" + keys + "}]}]";
   };
   const std::string keys = R"([{"frame":0}])";
@@ -232,8 +233,7 @@ TEST(ArmatureDataTest, ReadsEveryGeneratedArmature) {
 bool allPixelsOpaque(SDL_Surface* picture, const eng::TextureRegion& r) {
   for (int y = r.y; y < r.y + r.h; ++y)
     for (int x = r.x; x < r.x + r.w; ++x) {
-      Uint32 value = 0;
-      std::memcpy(&value, static_cast<Uint8*>(picture->pixels) + y * picture->pitch + x * 4, 4);
+      const Uint32 value = render_test::pixelAt(picture, x, y);
       Uint8 red, green, blue, alpha;
       SDL_GetRGBA(value, picture->format, &red, &green, &blue, &alpha);
       if (alpha != 255) return false;

@@ -8,6 +8,7 @@ namespace {
 
 std::vector<uint32_t> draw(eng::Random& r, int n) {
   std::vector<uint32_t> out;
+  out.reserve(n);
   for (int i = 0; i < n; ++i) out.push_back(r.next());
   return out;
 }

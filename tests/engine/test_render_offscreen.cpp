@@ -371,8 +371,9 @@ TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
   scene_->addChild(s);
 
   auto frame = [](SDL_Surface* shown) {
-    return std::vector<Uint8>(static_cast<Uint8*>(shown->pixels),
-                              static_cast<Uint8*>(shown->pixels) + shown->pitch * shown->h);
+    return std::vector<Uint8>(
+        static_cast<Uint8*>(shown->pixels),
+        static_cast<Uint8*>(shown->pixels) + static_cast<std::ptrdiff_t>(shown->pitch) * shown->h);
   };
   const std::vector<Uint8> copied = frame(draw());
   std::string error;

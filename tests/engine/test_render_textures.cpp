@@ -163,7 +163,9 @@ TEST(TextureCache, PrefetchedPicturesLoadAsPicturesLoadedOneByOne) {
     ASSERT_EQ(bool(a), bool(b)) << f;
     if (!a) continue;
     EXPECT_EQ(b->width(), a->width()) << f;
-    EXPECT_EQ(0, std::memcmp(b->surface()->pixels, a->surface()->pixels, a->surface()->pitch * a->height())) << f;
+    EXPECT_EQ(0, std::memcmp(b->surface()->pixels, a->surface()->pixels,
+                             static_cast<size_t>(a->surface()->pitch) * a->height()))
+        << f;
   }
   EXPECT_EQ(oneByOne.count(), 2) << said;
 }
@@ -204,6 +206,7 @@ TEST(TextureCache, PicturesPastTheBudgetAreRefusedAsLoadingAloneWould) {
         if (ahead) cache.prefetch({files.rbegin(), files.rend()});
         ::testing::internal::CaptureStderr();
         std::vector<bool> held;
+        held.reserve(files.size());
         for (const std::string& f : files) held.push_back(bool(cache.load(f)));
         for (const std::string& f : files) cache.load(f);  // asked again: nothing new is said
         const std::string said = ::testing::internal::GetCapturedStderr();
@@ -288,7 +291,8 @@ TEST(TextureCache, PicturesNotKeptAreCheckedThenDecodedAgainToDraw) {
   EXPECT_EQ(b->width(), 4);
   EXPECT_EQ(b->height(), 3);
   ASSERT_TRUE(b->surface());
-  EXPECT_EQ(0, std::memcmp(b->surface()->pixels, a->surface()->pixels, a->surface()->pitch * a->height()));
+  EXPECT_EQ(0, std::memcmp(b->surface()->pixels, a->surface()->pixels,
+                           static_cast<size_t>(a->surface()->pitch) * a->height()));
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(letGo.load(junk));
   ::testing::internal::GetCapturedStderr();

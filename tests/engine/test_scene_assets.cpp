@@ -21,7 +21,7 @@ std::string armatureJson(const std::string& name) {
 class SceneAssetsTest : public EngineTest {
 protected:
   std::string picture(const std::string& name) {
-    const std::string file = (root() / (name + ".png")).string();
+    std::string file = (root() / (name + ".png")).string();
     render_test::writeSolidPng(file, 2, 2, render_test::kRed);
     return file;
   }

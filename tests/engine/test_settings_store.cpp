@@ -282,8 +282,8 @@ TEST(SettingsStoreTest, FlushFailureIsReported) {
   tmp.write("plain-file", "x");
   std::filesystem::create_directories(tmp.file("blocked/settings.json.tmp"));
   // Folders that can't be made (a file is in the way), and a temporary file that can't be made.
-  for (std::string path : {tmp.file("plain-file/settings.json"), tmp.file("plain-file/deeper/settings.json"),
-                           tmp.file("blocked/settings.json")}) {
+  for (const std::string& path : {tmp.file("plain-file/settings.json"), tmp.file("plain-file/deeper/settings.json"),
+                                  tmp.file("blocked/settings.json")}) {
     SettingsStore s(path);
     s.setInt("a", 1);
     EXPECT_FALSE(s.flush()) << path;

@@ -52,6 +52,7 @@ protected:
     writeShotArmature();
     for (int kind = 1; kind <= kHeroKinds; ++kind) {
       std::vector<std::string> moves;
+      moves.reserve(hero_movement::kAll.size());
       for (const std::string* m : hero_movement::kAll) moves.push_back(*m);
       writeBoxArmature(std::string(heroKindInfo(kind)->armature), moves);
     }
@@ -77,6 +78,7 @@ protected:
     writeSound(std::string(kMusic));
     // The title a battle leaves for.
     std::vector<std::string> title;
+    title.reserve(title_assets::kMovementUses.size());
     for (const title_assets::MovementUse& use : title_assets::kMovementUses) title.push_back(*use.name);
     for (const auto* list : {&title_assets::kMissionPictures, &title_assets::kMissionButtons})
       title.insert(title.end(), list->begin(), list->end());
@@ -120,8 +122,8 @@ protected:
   }
 
   // Every spawn tag (or the ones given), walkers' points beyond the edges, and a marker naming the mission.
-  void writeLayout(int mission,
-                   std::vector<int> tags = {100, 100, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 191, 192}) {
+  void writeLayout(int mission, const std::vector<int>& tags = {100, 100, 100, 110, 120, 130, 140, 150, 160, 170, 180,
+                                                                190, 191, 192}) {
     std::string children = R"({"kind": "picture", "file": "ground.png", "tag": 1, "x": 320, "y": 100, "z": -1})";
     children += R"(, {"kind": "node", "tag": )" + std::to_string(kLayoutMarkerTag + mission) + "}";
     int i = 0;

@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(AutoplayerTest, OnAScreenWithNothingToPressItGivesUpAfterFiveMinutes) {
-  constexpr long kFiveMinutes = 5 * 60 * 60;
+  constexpr long kFiveMinutes = 5L * 60 * 60;
   struct Case {
     bool endWhenPlayed;
     long framesRun;
@@ -94,7 +94,7 @@ TEST_F(AutoplayerTest, OnAScreenWithNothingToPressItGivesUpAfterFiveMinutes) {
 
 // A start button whose presses never arrive is pressed again and again, and then given up on.
 TEST_F(AutoplayerTest, AButtonThatNeverAnswersIsGivenUpOnAfterFiveMinutes) {
-  constexpr long kFiveMinutes = 5 * 60 * 60;
+  constexpr long kFiveMinutes = 5L * 60 * 60;
   startTitle();
   Autoplayer bot(director(), true);
   while (bot.beforeFrame() && director().frame() < 2 * kFiveMinutes) {

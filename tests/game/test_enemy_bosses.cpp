@@ -29,6 +29,7 @@ struct BossCase {
 
 std::vector<int> codesOf(const std::vector<FakeEnemyField::Call>& calls) {
   std::vector<int> codes;
+  codes.reserve(calls.size());
   for (const FakeEnemyField::Call& c : calls) codes.push_back(c.code);
   return codes;
 }

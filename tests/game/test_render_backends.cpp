@@ -45,8 +45,10 @@ Difference compare(SDL_Surface* a, SDL_Surface* b) {
   long far = 0;
   double sum = 0;
   for (int y = 0; y < a->h; ++y) {
-    const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
-    const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+    const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * a->pitch);
+    const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * b->pitch);
     for (int x = 0; x < a->w; ++x) {
       int worst = 0;
       for (int shift : {0, 8, 16}) {

@@ -36,6 +36,7 @@ pid_t start(const std::vector<std::string>& args, const fs::path& folder, const 
   pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     if (!freopen((folder / "stdout.txt").c_str(), "w", stdout) ||

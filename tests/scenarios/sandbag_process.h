@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+// NOLINTNEXTLINE(bugprone-exception-escape): clang-tidy 14 misreads a plain struct's implicit moves (LLVM #54668)
 struct SandbagRun {
   int status = -1;
   std::string out, err;
@@ -14,6 +15,7 @@ struct SandbagRun {
   std::string folder;                 // the run's temporary folder (screenshots land here)
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): as above
 struct SandbagRunOptions {
   std::string script;                  // the script's text; empty: no --script
   nlohmann::json settings;             // written as the settings file first, unless null

@@ -29,7 +29,7 @@ std::string readBytes(const fs::path& file) {
 
 // Rewrites the title armature's JSON.
 std::function<void(const std::string&)> editTitleArmature(std::function<void(json&)> edit) {
-  return [edit](const std::string& assets) {
+  return [edit = std::move(edit)](const std::string& assets) {
     fs::path file = fs::path(assets) / kTitleArmature;
     json doc = json::parse(readBytes(file));
     edit(doc);

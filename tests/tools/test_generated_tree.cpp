@@ -333,9 +333,8 @@ public:
   int width() const { return w_; }
   int height() const { return h_; }
   render_test::Rgb at(int x, int y) const {
-    Uint32 value = 0;
     SDL_LockSurface(sheet_);
-    std::memcpy(&value, static_cast<Uint8*>(sheet_->pixels) + (y_ + y) * sheet_->pitch + (x_ + x) * 4, 4);
+    const Uint32 value = render_test::pixelAt(sheet_, x_ + x, y_ + y);
     SDL_UnlockSurface(sheet_);
     Uint8 r, g, b;
     SDL_GetRGB(value, sheet_->format, &r, &g, &b);
@@ -366,6 +365,7 @@ TEST_F(TitleBoxes, TheBoardsRouteJoinsEveryCardToTheNext) {
     return false;
   };
   std::vector<eng::Rect> cards;
+  cards.reserve(6);
   for (int m = 0; m < 6; ++m)
     cards.push_back(settledBox("ui_title_m0" + std::to_string(m + 1) + "button", kGrid[m].x, kGrid[m].y));
   for (int m = 0; m + 1 < 6; ++m) {
