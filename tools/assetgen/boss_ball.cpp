@@ -18,7 +18,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr Color kShell = Color::hex(0x6A4FA0);
 constexpr Color kGlow = Color::hex(0x5CE1E6);
 constexpr Color kFrame = Color::hex(0x3E3550);
-constexpr double kRadius = 96;
 
 // One half of the ball, flat side on the middle: the right half, or its mirror image. Its plates lie half a
 // plate further round in the second variant, so swapping the two rolls the ball whichever way it goes.

@@ -5,7 +5,6 @@
 #include "palette.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace assetgen::boss {
 
@@ -13,7 +12,6 @@ using namespace palette;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr Color kBody = Color::hex(0x2F8F83);
 constexpr Color kShield = Color::hex(0xE9B531);
 constexpr double kChinBarrel = 20;

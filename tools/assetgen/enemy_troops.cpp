@@ -80,7 +80,7 @@ Canvas hipGun(Color skin) {
 }
 
 void addSided(Kind& k, const std::string& rest, int frames, const std::function<Pose(int, int facing)>& pose,
-              std::vector<int> muzzles = {}, std::string popup = {}) {
+              const std::vector<int>& muzzles = {}, const std::string& popup = {}) {
   for (int facing : {-1, 1})
     k.steps.push_back({sided(k.name, facing, rest), frames, [pose, facing](int f) { return pose(f, facing); }, muzzles,
                        popup, facing});

@@ -11,7 +11,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kGreenLight = Color::hex(0xA6DC5E), kGreen = Color::hex(0x5FA83A), kGreenDark = Color::hex(0x2F6A1C);
+constexpr Color kGreenLight = Color::hex(0xA6DC5E), kGreenDark = Color::hex(0x2F6A1C);
 constexpr Color kOrangeLight = Color::hex(0xFFE88A), kOrangeDark = Color::hex(0xDD6E16);
 
 // A raised plate: a dark drop shadow, a gradient face with a bright rim inside the outline, a gloss on top.

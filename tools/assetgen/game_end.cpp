@@ -175,7 +175,8 @@ Canvas endingBoard() {
   drawText(cr, "ALL SIX MISSIONS WON", mid, 124, {.size = 30, .fill = kRedDark, .spacing = 2});
   drawText(cr, "THE FRONT IS QUIET AGAIN", mid, 164, {.size = 22, .fill = kInkSoft, .spacing = 1});
   for (int kind = 1; kind <= 6; ++kind) {
-    const double cx = mid + ((kind - 1) % 3 - 1) * 170, cy = 320 + (kind - 1) / 3 * 250;
+    const int column = (kind - 1) % 3, row = (kind - 1) / 3;
+    const double cx = mid + (column - 1) * 170, cy = 320 + row * 250;
     rays(cr, cx, cy, 110, kGold);
     ellipse(cr, cx, cy + 84, 64, 14);
     fillPath(cr, kInk.withAlpha(0.25));

@@ -57,7 +57,7 @@ Piece cutPiece(std::string name, const Canvas& drawn, int z) {
   const int stride = cairo_image_surface_get_stride(s);
   int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
   for (int y = 0; y < drawn.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < drawn.width(); ++x)
       if (row[x] >> 24) {
         left = std::min(left, x);

@@ -17,7 +17,7 @@ bool forDownload = false;
 void toPngRow(const unsigned char* from, int width, bool alpha, std::uint8_t* to) {
   for (int x = 0; x < width; ++x) {
     std::uint32_t pixel;
-    std::memcpy(&pixel, from + 4 * x, 4);
+    std::memcpy(&pixel, from + 4 * static_cast<std::ptrdiff_t>(x), 4);
     const std::uint32_t rgb[3] = {(pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff};
     if (!alpha) {
       for (std::uint32_t c : rgb) *to++ = static_cast<std::uint8_t>(c);

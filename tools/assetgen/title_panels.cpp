@@ -135,7 +135,8 @@ Canvas rankBoard() {
   // Each mission's best: its tag and a well the code sets four small digits into, 18 apart from the first
   // digit's centre (design x 157, 325, 493; y 305 and 259).
   for (int m = 0; m < 6; ++m) {
-    const double first = 117 + 168 * (m % 3), cy = 515 + 46 * (m / 3);
+    const int column = m % 3, row = m / 3;
+    const double first = 117 + 168 * column, cy = 515 + 46 * row;
     roundedRect(cr, first - 66, cy - 16, 42, 32, 8);
     fillOutlined(cr, kGold, kInk, 3);
     drawText(cr, missionNumber(m + 1), first - 45, cy, {.size = 22, .fill = kInk});

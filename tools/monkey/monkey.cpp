@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr float kTopBand = 70;              // where the pause button sits
-constexpr long kDriveFrames = 5 * 60 * 60;  // five minutes of play
+constexpr float kTopBand = 70;               // where the pause button sits
+constexpr long kDriveFrames = 5L * 60 * 60;  // five minutes of play
 
 // Every visible node with an area, in the running scene, for a tap where a player sees something.
 void visibleNodes(const eng::Node& node, std::vector<const eng::Node*>& out) {
