@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fails on any C++ file the repo's .clang-format would change, and on any clang-tidy finding (.clang-tidy)
-# in a translation unit of the default build. Optional argument: how many clang-tidy processes (default 4).
+# in a translation unit of the default build. Optional argument: how many clang-tidy processes (default: one
+# a core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=${1:-4}
+jobs=${1:-$(nproc)}
 bash scripts/setup.sh
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 cmake --preset default >/dev/null  # compile_commands.json, as the default build compiles each file
