@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "actors/shot_tables.h"
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/mission_rosters.h"
 #include "engine/anim/armature.h"
@@ -12,6 +11,7 @@
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 
