@@ -127,7 +127,7 @@ void GameStartScene::warnOfShots() {
     shotWarnings_.clear();
     return;
   }
-  if (shotWarnings_.refresh(enemyShots_, pointOf(*hero_).x, eng::Director::get().frame()))
+  if (shotWarnings_.refresh(enemyShots_, enemies_, pointOf(*hero_).x, eng::Director::get().frame()))
     playEffect(battle_assets::kShotWarningSound);
 }
 
