@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "actors/boss_rows.h"
+#include "actors/enemy_kind.h"
 #include "actors/enemy_movements.h"
 #include "actors/enemy_row.h"
 #include "actors/soldier_rows.h"
@@ -23,10 +24,6 @@ using enemy_rows::On;
 using enemy_rows::Sided;
 using enemy_rows::sided;
 namespace mv = enemy_movement;
-
-inline constexpr int kFirstKind = 1;
-inline constexpr int kLastKind = 17;
-inline constexpr int kFirstBossKind = 13;  // 13 … 17 are the bosses of missions 2 … 6
 
 // Which side an appearing enemy faces: it faces left when its x on the battle layer is at least half the
 // window's width (soldiers in cover) or the whole width (walkers coming in from beyond the right edge).
@@ -102,7 +99,7 @@ inline constexpr Appear kSurrenderingWalksIn = {Side::HalfWidth, Walks::Yes, On,
                                                 sided(mv::npc10::kMoveLeft, mv::npc10::kMoveRight),
                                                 "npc01cover.wav", Pick::Keep, 6, 6};
 
-inline constexpr std::array<EnemyKindInfo, kLastKind> kKinds = {{
+inline constexpr std::array<EnemyKindInfo, kEnemyKindCount> kKinds = {{
     {.armature = "npc01", .prefix = "npc01_", .step = 5, .spawnOffsetY = 15, .walker = false,
      .clearsScoreCode = true, .removeClearsOnField = false,
      .appear = {Side::HalfWidth, Walks::HalfOfThemInLateMissions, Keep, Off, Keep, 0, 1, both(mv::npc01::kCover),
@@ -268,9 +265,7 @@ inline constexpr std::array<EnemyKindInfo, kLastKind> kKinds = {{
 }};
 // clang-format on
 
-// Kind 1 … 17, or nullptr for any other number.
-inline const EnemyKindInfo* info(int kind) {
-  return kind >= kFirstKind && kind <= kLastKind ? &kKinds[kind - kFirstKind] : nullptr;
-}
+// The row of a kind, or nullptr for any other number.
+constexpr const EnemyKindInfo* info(EnemyKind kind) { return isEnemyKind(kind) ? &kKinds[kindIndex(kind)] : nullptr; }
 
 }  // namespace enemy_kinds

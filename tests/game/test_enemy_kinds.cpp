@@ -13,21 +13,21 @@ namespace er = enemy_rows;
 
 // A misspelt name or a step that leads nowhere would leave an enemy frozen on the field.
 TEST(EnemyKinds, EveryKindNamesItsOwnArmatureAndOnlyMovementsUnderItsPrefix) {
-  for (int kind = ek::kFirstKind; kind <= ek::kLastKind; ++kind) {
-    SCOPED_TRACE("kind " + std::to_string(kind));
+  for (EnemyKind kind : kEnemyKinds) {
+    SCOPED_TRACE("kind " + std::to_string(kindNumber(kind)));
     const ek::EnemyKindInfo& info = *ek::info(kind);
     char armature[16];
-    std::snprintf(armature, sizeof armature, "npc%02d", kind);
+    std::snprintf(armature, sizeof armature, "npc%02d", kindNumber(kind));
     EXPECT_EQ(info.armature, armature);
     for (const std::string& m : kindMovements(info)) EXPECT_TRUE(m.starts_with(info.prefix)) << m;
   }
-  EXPECT_EQ(ek::info(0), nullptr);
-  EXPECT_EQ(ek::info(18), nullptr);
+  EXPECT_EQ(ek::info(EnemyKind::None), nullptr);
+  EXPECT_EQ(ek::info(static_cast<EnemyKind>(18)), nullptr);
 }
 
 TEST(EnemyKinds, EveryStepOfAKindLeadsToARowOfItsTableOrToATerminalAction) {
-  for (int kind = ek::kFirstKind; kind <= ek::kLastKind; ++kind) {
-    SCOPED_TRACE("kind " + std::to_string(kind));
+  for (EnemyKind kind : kEnemyKinds) {
+    SCOPED_TRACE("kind " + std::to_string(kindNumber(kind)));
     const ek::EnemyKindInfo& info = *ek::info(kind);
     auto leads = [&info](int action) {
       return er::find(info.rows, action) || action == er::kRemoveAction || action == er::kHideAction;
