@@ -17,9 +17,7 @@ namespace er = enemy_rows;
 
 namespace {
 
-void apply(er::Flag flag, int& field) {
-  if (flag != er::Keep) field = flag;
-}
+using row_flag::apply;
 void apply(int8_t value, int& field) {
   if (value != er::kKeep) field = value;
 }
