@@ -74,7 +74,7 @@ struct Patterns {
   std::array<int, 5> firstRows{};
 };
 
-inline const Row* find(std::span<const Row> rows, int action) {
+constexpr const Row* find(std::span<const Row> rows, int action) {
   for (const Row& r : rows)
     if (r.action == action) return &r;
   return nullptr;
