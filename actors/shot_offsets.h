@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "actors/enemy_kind.h"
+#include "actors/hero_kinds.h"
 #include "actors/shot_tables.h"
 #include "engine/core/geometry.h"
 
@@ -12,7 +13,7 @@ namespace shot_offsets {
 // Hero shots start 150 above the hero, dx by barrel (codes 101 … 104); kNone marks a barrel the kind lacks.
 inline constexpr float kNone = 1e9f;
 inline constexpr float kHeroMuzzleHeight = 150;
-inline constexpr std::array<std::array<float, 4>, 6> kHeroBarrels = {{
+inline constexpr std::array<std::array<float, 4>, kHeroKinds> kHeroBarrels = {{
     /* 1 */ {-41, +41, kNone, kNone},
     /* 2 */ {+42, -37, kNone, kNone},
     /* 3 */ {+85, 0, -85, kNone},
@@ -109,8 +110,9 @@ static_assert(countsMatchMuzzles(), "a muzzle count that differs from the muzzle
 
 // The start of a hero shot, or nothing for a barrel the kind does not have.
 inline std::optional<eng::Vec2> heroShot(int kind, int code, float x, float y) {
-  if (kind < 1 || kind > 6 || code < 101 || code > 104) return std::nullopt;
-  const float dx = kHeroBarrels[static_cast<size_t>(kind - 1)][static_cast<size_t>(code - 101)];
+  const int barrel = code - kFirstHeroShotCode;
+  if (kind < 1 || kind > kHeroKinds || barrel < 0 || barrel >= 4) return std::nullopt;
+  const float dx = kHeroBarrels[static_cast<size_t>(kind - 1)][static_cast<size_t>(barrel)];
   if (dx == kNone) return std::nullopt;
   return eng::Vec2{x + dx, y + kHeroMuzzleHeight};
 }
