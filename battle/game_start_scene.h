@@ -90,7 +90,7 @@ public:
   // Enemies: the roster, the spawn tick and what enemies tell the battle.
   void CreateEnemy();
   void AddRamdonEnemy(float);
-  int GetRandomEnemyPositon(int kind);
+  int GetRandomEnemyPositon(EnemyKind kind);
   void HideEnemy(int rosterIndex, int slot) override;
   void RemoveEnemy(int rosterIndex, int slot) override;
   int missionIndex() const override { return state_.missionIndex; }
@@ -148,8 +148,8 @@ public:
 
   // Shots: positions are the firing or struck character's, in levelRoot coordinates.
   void PCAddBullet(int heroKind, int aimValue, int posX, int code, float x, float y) override;
-  void NPCAddBullet(int enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) override;
-  void NPCAddBulletHitEffect(int enemyKind, int a, int b, int code, float x, float y) override;
+  void NPCAddBullet(EnemyKind enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) override;
+  void NPCAddBulletHitEffect(EnemyKind enemyKind, int a, int b, int code, float x, float y) override;
   void removeEnemyShot(GameObjBullet* shot) override;
   void removeHitEffect(GameObjBullet* effect) override;
   void removeHeroShot(GameObjPCBullet* shot) override;
@@ -218,13 +218,13 @@ private:
   bool heroShotsAgainstEnemies();
   bool defeated(GameObjEnemy& enemy);
   void penalty(int points);
-  void failureSequence(short heroState, bool withSound);
+  void failureSequence(HeroState heroState, bool withSound);
   void showDanger();
   void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
   void warnOfShots();
   bool anyEnemyAlive() const;
   int occupiedPoints() const;
-  void restoreSlot(int slot, int kind);
+  void restoreSlot(int slot, EnemyKind kind);
   GameObjEnemy* enemyAt(int rosterIndex) const;
   void countAsDefeated(int count);
 

@@ -3,9 +3,9 @@
 #include "actors/enemy_kinds.h"
 #include "actors/game_obj_bullet.h"
 #include "actors/game_obj_enemy.h"
+#include "actors/shot_offsets.h"
 #include "actors/shot_tables.h"
 #include "battle/hit_reach.h"
-#include "battle/shot_offsets.h"
 #include "engine/anim/armature.h"
 
 namespace st = shot_tables;
@@ -13,8 +13,9 @@ namespace st = shot_tables;
 namespace {
 
 // A shot of enemy `kind` and `code` at (x, y) on a parent at (parentX, parentY), about to make its next move.
-std::optional<Landing> flightLanding(int kind, int code, float x, float y, float parentX, int parentY) {
+std::optional<Landing> flightLanding(EnemyKind enemyKind, int code, float x, float y, float parentX, int parentY) {
   // The last rule that holds is the burst it ends in, as in the shot's own update.
+  const int kind = kindNumber(enemyKind);
   const st::ImpactRule* rule = nullptr;
   for (const st::ImpactRule& r : st::kImpactRules)
     if (st::inRules(r, kind, code)) rule = &r;
@@ -79,7 +80,7 @@ size_t forecastComingLandings(const GameObjEnemy& enemy, std::span<Landing> out)
   const int parentY = parent ? static_cast<int>(parent->positionY()) : 0;
   size_t count = 0;
   for (const int code : row->shots) {
-    if (code == 0 || count == out.size() || !st::find(st::kEnemyFlights, enemy.kind(), code)) continue;
+    if (code == 0 || count == out.size() || !st::find(st::kEnemyFlights, kindNumber(enemy.kind()), code)) continue;
     const std::optional<eng::Vec2> muzzle = shot_offsets::enemyShot(enemy.kind(), code, *standing, enemy.positionY());
     if (!muzzle) continue;
     std::optional<Landing> landing = flightLanding(enemy.kind(), code, muzzle->x, muzzle->y, parentX, parentY);
