@@ -70,6 +70,7 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   out["enemyShots"] = describeAll(enemyShots_);
   out["hitEffects"] = describeAll(hitEffects_);
   out["shotWarnings"] = shotWarnings_.describe();
+  out["shotWarningsComing"] = shotWarnings_.describeComing();
   out["endScores"] = endScores_.describe();
   out["missStamps"] = missStamps_.describe();
   out["scoreDigits"] = scoreNumber_ ? scoreNumber_->shownDigits() : std::string();

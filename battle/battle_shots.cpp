@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "actors/shot_offsets.h"
 #include "battle/game_start_scene.h"
-#include "battle/shot_offsets.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void GameStartScene::PCAddBullet(int heroKind, int aimValue, int posX, int code,
   shot->setState(GameObjPCBullet::kFirstState);
 }
 
-void GameStartScene::NPCAddBullet(int enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) {
+void GameStartScene::NPCAddBullet(EnemyKind enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) {
   if (!levelRoot_) return;
   eng::Ref<GameObjBullet> shot = enemyShotPool_.take();
   shot->setOwnerEnemyKind(enemyKind);
@@ -44,7 +44,7 @@ void GameStartScene::NPCAddBullet(int enemyKind, int rosterIndex, int spawnSlot,
   warnOfShots();
 }
 
-void GameStartScene::NPCAddBulletHitEffect(int enemyKind, int a, int b, int code, float x, float y) {
+void GameStartScene::NPCAddBulletHitEffect(EnemyKind enemyKind, int a, int b, int code, float x, float y) {
   if (!levelRoot_) return;
   eng::Ref<GameObjBullet> effect = enemyShotPool_.take();
   effect->setOwnerEnemyKind(enemyKind);

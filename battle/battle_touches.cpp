@@ -26,17 +26,17 @@ void GameStartScene::onTouchesBegan(const eng::TouchList& touches) {
 void GameStartScene::battlefieldTouch(eng::Vec2 at) {
   // A won mission keeps the hero where it is, like the lift does.
   if (!hero_ || state_.moveLocked != 0 || hero_->shootingFlag() != 0 || state_.dragEnabled != 1 || state_.paused != 0 ||
-      state_.controlEnabled != 1 || state_.missionLive != 1 || hero_->state() != 3)
+      state_.controlEnabled != 1 || state_.missionLive != 1 || hero_->state() != HeroState::Cover)
     return;
   hero_->setFacingFlag(hero_->positionX() > at.x ? 1 : 0);
   hero_->setPositionX(wholeX(at));
-  hero_->setState(4);
+  hero_->setState(HeroState::LeaveCover);
 }
 
 void GameStartScene::onTouchesMoved(const eng::TouchList& touches) {
   for (const eng::Touch* touch : touches) {
     if (!hero_ || state_.moveLocked != 0 || state_.dragEnabled != 1 || state_.paused != 0 ||
-        state_.controlEnabled != 1 || hero_->state() != 5)
+        state_.controlEnabled != 1 || hero_->state() != HeroState::Shoot)
       continue;
     hero_->setPositionX(wholeX(touch->location));
   }
@@ -45,14 +45,14 @@ void GameStartScene::onTouchesMoved(const eng::TouchList& touches) {
 // Any finger lifted below the top band sends the hero back into cover where it was lifted.
 void GameStartScene::onTouchesEnded(const eng::TouchList& touches) {
   if (!hero_ || hero_->coverFlag() == 0) return;
-  if (state_.moveLocked != 0 || (hero_->state() != 4 && hero_->state() != 5)) return;
+  if (state_.moveLocked != 0 || (hero_->state() != HeroState::LeaveCover && hero_->state() != HeroState::Shoot)) return;
   for (const eng::Touch* touch : touches) {
     if (inTopBand(touch->location) || state_.paused != 0 || state_.missionLive != 1 || state_.fightActive != 1 ||
         state_.controlEnabled != 1)
       continue;
     if (hero_->coverFlag() != 0) {
       hero_->setPositionX(wholeX(touch->location));
-      hero_->setState(3);
+      hero_->setState(HeroState::Cover);
     }
   }
 }

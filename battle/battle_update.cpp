@@ -2,11 +2,12 @@
 #include <array>
 #include <utility>
 
+#include "actors/mission_rosters.h"
+#include "actors/score_table.h"
+#include "actors/shot_tables.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "battle/hit_reach.h"
-#include "battle/mission_rosters.h"
-#include "battle/score_table.h"
 #include "engine/core/director.h"
 
 namespace {
@@ -54,16 +55,16 @@ bool GameStartScene::enemyShotsAgainstHero() {
   for (const eng::Ref<GameObjBullet>& shot : enemyShots_) {
     const bool reaches =
         hit_reach::burstReachesHero(hx, pointOf(*shot).x, hit_reach::burstHalfWidth(shot->shotState()));
-    if (shot->enemyOwned() != 1 || shot->shotCode() >= 100 || !reaches || hero_->state() != 5 ||
-        hero_->protectedFlag() != 0 || shot->hitReady() != 1)
+    if (shot->enemyOwned() != 1 || !shot_tables::isEnemyCode(shot->shotCode()) || !reaches ||
+        hero_->state() != HeroState::Shoot || hero_->protectedFlag() != 0 || shot->hitReady() != 1)
       continue;
     if (shot->shotState() > 100) loseHealth(state_.heroHealth, damage.burst);
     if (shot->shotState() > 101) loseHealth(state_.heroHealth, damage.cannonExtra);
     if (state_.heroHealth <= 0) {
-      failureSequence(13, true);
+      failureSequence(HeroState::FinalHit, true);
       return false;
     }
-    hero_->setState(6);
+    hero_->setState(HeroState::Hit);
     --state_.missTally;
     scheduleOnce([this](float dt) { MissTimes(dt); }, 0);
     showDanger();
@@ -101,7 +102,7 @@ bool GameStartScene::defeated(GameObjEnemy& enemy) {
     case Award::Kind::Penalty:
       missStamps_.stamp(pointOf(enemy));
       penalty(award.points);
-      if (state_.heroHealth <= 0) failureSequence(14, false);
+      if (state_.heroHealth <= 0) failureSequence(HeroState::FinalCover, false);
       return false;
     case Award::Kind::None: return true;
   }
@@ -127,7 +128,7 @@ void GameStartScene::warnOfShots() {
     shotWarnings_.clear();
     return;
   }
-  if (shotWarnings_.refresh(enemyShots_, pointOf(*hero_).x, eng::Director::get().frame()))
+  if (shotWarnings_.refresh(enemyShots_, enemies_, pointOf(*hero_).x, eng::Director::get().frame()))
     playEffect(battle_assets::kShotWarningSound);
 }
 
@@ -147,7 +148,7 @@ void GameStartScene::showHint(eng::Sprite* hint, int& timer, TimerFn hide) {
 }
 
 // Once only: a shot still rising after the hero fell may yet cost a penalty.
-void GameStartScene::failureSequence(short heroState, bool withSound) {
+void GameStartScene::failureSequence(HeroState heroState, bool withSound) {
   if (state_.missionLive != 1) return;
   if (hero_) hero_->setState(heroState);
   if (withSound) playEffect(battle_assets::kFailSound);

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "actors/mission_rosters.h"
 #include "actors/shot_tables.h"
-#include "app/records.h"
 #include "battle/battle_assets.h"
-#include "battle/mission_rosters.h"
 #include "engine/anim/armature.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void GameStartScene::bg2change(float) {
   state_.battleStarted = 0;
   state_.missionLive = 1;
   state_.fightActive = 1;
-  if (hero_) hero_->setState(2);
+  if (hero_) hero_->setState(HeroState::Ready);
   scheduleOnce([this](float dt) { GameStart(dt); }, 1.0f);
 }
 

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/enemy_field.h"
 #include "actors/game_obj_bullet.h"
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
+#include "actors/hero_battle_field.h"
+#include "actors/shot_field.h"
 #include "battle/boss_health_bar.h"
 #include "battle/end_scores.h"
-#include "battle/enemy_field.h"
-#include "battle/hero_battle_field.h"
 #include "battle/locked_hero_nudge.h"
 #include "battle/miss_stamps.h"
-#include "battle/shot_field.h"
 #include "battle/shot_pool.h"
 #include "battle/shot_warnings.h"
 #include "engine/anim/armature.h"
@@ -90,7 +90,7 @@ public:
   // Enemies: the roster, the spawn tick and what enemies tell the battle.
   void CreateEnemy();
   void AddRamdonEnemy(float);
-  int GetRandomEnemyPositon(int kind);
+  int GetRandomEnemyPositon(EnemyKind kind);
   void HideEnemy(int rosterIndex, int slot) override;
   void RemoveEnemy(int rosterIndex, int slot) override;
   int missionIndex() const override { return state_.missionIndex; }
@@ -148,8 +148,8 @@ public:
 
   // Shots: positions are the firing or struck character's, in levelRoot coordinates.
   void PCAddBullet(int heroKind, int aimValue, int posX, int code, float x, float y) override;
-  void NPCAddBullet(int enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) override;
-  void NPCAddBulletHitEffect(int enemyKind, int a, int b, int code, float x, float y) override;
+  void NPCAddBullet(EnemyKind enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) override;
+  void NPCAddBulletHitEffect(EnemyKind enemyKind, int a, int b, int code, float x, float y) override;
   void removeEnemyShot(GameObjBullet* shot) override;
   void removeHitEffect(GameObjBullet* effect) override;
   void removeHeroShot(GameObjPCBullet* shot) override;
@@ -218,13 +218,13 @@ private:
   bool heroShotsAgainstEnemies();
   bool defeated(GameObjEnemy& enemy);
   void penalty(int points);
-  void failureSequence(short heroState, bool withSound);
+  void failureSequence(HeroState heroState, bool withSound);
   void showDanger();
   void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
   void warnOfShots();
   bool anyEnemyAlive() const;
   int occupiedPoints() const;
-  void restoreSlot(int slot, int kind);
+  void restoreSlot(int slot, EnemyKind kind);
   GameObjEnemy* enemyAt(int rosterIndex) const;
   void countAsDefeated(int count);
 

@@ -1,9 +1,9 @@
 #include "actors/hero_kinds.h"
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 
@@ -112,6 +112,6 @@ void GameStartScene::ChangeHero() {
     hero->setPosition(x, 0);
     hero_ = hero;
     levelRoot_->addChild(hero_, kHeroZ);
-    hero_->setState(3);
+    hero_->setState(HeroState::Cover);
   }
 }

@@ -33,6 +33,12 @@ constexpr std::array<SpawnTag, 12> kSpawnTags = {{
 
 }  // namespace
 
+bool battle_assets::isSpawnTag(int tag) {
+  for (const SpawnTag& spawn : kSpawnTags)
+    if (spawn.tag == tag) return true;
+  return false;
+}
+
 std::string battle_assets::levelFile(int mission) {
   char name[128] = {};
   std::snprintf(name, sizeof name, "level%02d.json", mission);

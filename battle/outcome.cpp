@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void GameStartScene::storeWin() {
 
 void GameStartScene::GameNextLevel(float) {
   state_.missionLive = 0;
-  if (hero_) hero_->setState(7);
+  if (hero_) hero_->setState(HeroState::Victory);
   scheduleOnce([this](float dt) { GameNextPhrase(dt); }, kNextPhraseDelay);
 }
 
@@ -187,7 +187,7 @@ void GameStartScene::GameOver(float) {
   state_.dragEnabled = 1;
   state_.endBoardLock = 0;
   state_.controlEnabled = 0;
-  if (hero_) hero_->setState(14);
+  if (hero_) hero_->setState(HeroState::FinalCover);
   if (gameOverShade_) gameOverShade_->setVisible(false);
   if (statusBanner_) statusBanner_->setVisible(false);
   gameOverBoard_->play(battle_assets::kGameOverBoard);

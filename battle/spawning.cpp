@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "actors/enemy_kinds.h"
+#include "actors/mission_rosters.h"
 #include "battle/game_start_scene.h"
-#include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 #include "engine/io/random.h"
 
@@ -10,8 +10,11 @@ namespace mr = mission_rosters;
 
 namespace {
 
+// A point kept for a kind holds the kind's number negated.
+int freeSlotFor(EnemyKind kind) { return mr::hasReservedPoints(kind) ? -kindNumber(kind) : 0; }
+
 // A spawn point an enemy of this kind may take: one kept for it, or a general one for the others.
-bool fits(int slotState, int kind) { return slotState == (mr::hasReservedPoints(kind) ? -kind : 0); }
+bool fits(int slotState, EnemyKind kind) { return slotState == freeSlotFor(kind); }
 
 constexpr int kRosterLast = mr::kRosterSize - 1;
 
@@ -26,7 +29,7 @@ void GameStartScene::CreateEnemy() {
   const auto& roster = mr::kRosters[static_cast<size_t>(state_.missionIndex) + static_cast<size_t>(state_.phaseIndex)];
   for (int i = 0; i < mr::kRosterSize; ++i) {
     eng::Ref<GameObjEnemy> enemy = eng::make<GameObjEnemy>();
-    const int kind = roster[static_cast<size_t>(i)];
+    const auto kind = static_cast<EnemyKind>(roster[static_cast<size_t>(i)]);
     enemy->setKind(kind);
     enemy->setAnchorPoint({0, 0});
     enemy->setAlive(1);
@@ -57,11 +60,11 @@ void GameStartScene::AddRamdonEnemy(float) {
       if (e->alive() == 1 && e->onField() == 0) candidate = e;
     }
     if (candidate) candidate->setAnchorPoint({0, 0});
-    const int slot = GetRandomEnemyPositon(candidate ? candidate->kind() : 0);
+    const int slot = GetRandomEnemyPositon(candidate ? candidate->kind() : EnemyKind::None);
     if (slot != -1 && !candidate && state_.spawnCursor > kRosterLast) state_.spawnCursor = 0;
     if (slot != -1 && candidate) {
-      const int kind = candidate->kind();
-      spawnSlots_[static_cast<size_t>(slot)] = kind;
+      const EnemyKind kind = candidate->kind();
+      spawnSlots_[static_cast<size_t>(slot)] = kindNumber(kind);
       ++state_.spawnedCount;
       UpdateScore();
       const eng::Node& point = *spawnPoints_[static_cast<size_t>(slot)];
@@ -71,7 +74,7 @@ void GameStartScene::AddRamdonEnemy(float) {
       levelRoot_->addChild(eng::Ref<eng::Node>(candidate), point.zOrder() - 2);
       candidate->setOnField(1);
       candidate->setSpawnSlot(slot);
-      candidate->setState(1);
+      candidate->setState(EnemyState::Appear);
       followToughestEnemy();
     }
   }
@@ -79,7 +82,7 @@ void GameStartScene::AddRamdonEnemy(float) {
 }
 
 // Up to a hundred uniform draws; a layout without spawn points has none to give.
-int GameStartScene::GetRandomEnemyPositon(int kind) {
+int GameStartScene::GetRandomEnemyPositon(EnemyKind kind) {
   const size_t points = spawnSlots_.size();
   if (points == 0) return -1;
   for (int attempts = 1; attempts <= 100; ++attempts) {
@@ -116,7 +119,7 @@ void GameStartScene::RemoveEnemy(int rosterIndex, int slot) {
   UpdateScore();
   followToughestEnemy();
   if (!anyEnemyAlive()) {
-    if (hero_) hero_->setState(14);
+    if (hero_) hero_->setState(HeroState::FinalCover);
     GamePass();
   }
   enemy->removeAllChildren(true);
@@ -150,9 +153,9 @@ int GameStartScene::occupiedPoints() const {
   return occupied;
 }
 
-void GameStartScene::restoreSlot(int slot, int kind) {
+void GameStartScene::restoreSlot(int slot, EnemyKind kind) {
   if (slot < 0 || slot >= static_cast<int>(spawnSlots_.size())) return;
-  spawnSlots_[static_cast<size_t>(slot)] = mr::hasReservedPoints(kind) ? -kind : 0;
+  spawnSlots_[static_cast<size_t>(slot)] = freeSlotFor(kind);
 }
 
 GameObjEnemy* GameStartScene::enemyAt(int rosterIndex) const {
