@@ -79,7 +79,7 @@ size_t forecastComingLandings(const GameObjEnemy& enemy, std::span<Landing> out)
   const float parentX = parent ? parent->positionX() : 0;
   const int parentY = parent ? static_cast<int>(parent->positionY()) : 0;
   size_t count = 0;
-  for (const int code : row->shots) {
+  for (const int8_t code : row->shots) {
     if (code == 0 || count == out.size() || !st::find(st::kEnemyFlights, kindNumber(enemy.kind()), code)) continue;
     const std::optional<eng::Vec2> muzzle = shot_offsets::enemyShot(enemy.kind(), code, *standing, enemy.positionY());
     if (!muzzle) continue;
