@@ -151,7 +151,7 @@ void GameStartScene::failureSequence(short heroState, bool withSound) {
   if (state_.missionLive != 1) return;
   if (hero_) hero_->setState(heroState);
   if (withSound) playEffect(battle_assets::kFailSound);
-  state_.missionLive = 0;
+  enterPhase(Phase::Lost);
   CreateGameOverMenu();
   gameOverShade_->play(battle_assets::kGameOverShade);
   gameOverShade_->setVisible(true);

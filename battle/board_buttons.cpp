@@ -30,7 +30,7 @@ void show(const eng::Ref<T>& node, bool shown) {
 // Every button whose gate is open and whose box holds the point acts, in this order; a hit ends nothing.
 void GameStartScene::topBandButtons(eng::Vec2 at) {
   if (hits(pauseButton_, at, kTopBandWidening)) pauseButtonPressed();
-  const bool pauseBoardOpen = state_.paused == 1 && state_.controlEnabled == 1;
+  const bool pauseBoardOpen = touchRights().board == Board::Pause;
   if (pauseBoardOpen && hits(pauseRestartButton_, at, kTopBandWidening)) {
     leaveFromPauseBoard(Leave::Restart);
     return;  // one way out per touch
@@ -40,14 +40,13 @@ void GameStartScene::topBandButtons(eng::Vec2 at) {
 
 // The pause button opens the board, and closes it again through the play button that lies over it.
 void GameStartScene::pauseButtonPressed() {
-  if (state_.battleStarted != 1 || state_.dragEnabled != 1 || state_.missionLive != 1 || state_.controlEnabled != 1)
-    return;
+  if (!touchRights().pauseButton) return;
   // With the last enemy down the mission is won: no restart may throw it away. The kills tell it at once; the
   // enemies left wait for a refresh that a penalty on the last kill puts off by a frame.
-  if (state_.paused == 0 && state_.enemiesKilled < mission_rosters::kRosterSize)
-    openPauseBoard();
-  else if (state_.paused == 1)
+  if (phase_ == Phase::Paused)
     closePauseBoard();
+  else if (state_.enemiesKilled < mission_rosters::kRosterSize)
+    openPauseBoard();
 }
 
 void GameStartScene::battlefieldButtons(eng::Vec2 at) {
@@ -97,14 +96,9 @@ void GameStartScene::battlefieldButtons(eng::Vec2 at) {
 bool GameStartScene::endBoardButtons(eng::Vec2 at) {
   eng::SettingsStore& store = eng::Director::get().settings();
   BattleState& s = state_;
-  if (hits(retryButton_, at) && s.controlEnabled == 0 && s.endBoardLock == 0) {
-    s.controlEnabled = 1;
-    s.dragEnabled = 1;
-    s.endBoardLock = 0;
-    s.missionLive = 0;
-    s.battleStarted = 0;
-    s.touchLocked = 1;
-    s.moveLocked = 1;
+  const Board board = touchRights().board;
+  if (board == Board::GameOver && hits(retryButton_, at)) {
+    enterPhase(Phase::Leaving);
     emptyField();
     showTopBar(false);
     for (const eng::Ref<eng::Armature>* node :
@@ -114,24 +108,17 @@ bool GameStartScene::endBoardButtons(eng::Vec2 at) {
     leave(Leave::Retry, battle_assets::kOkSound, false);
     return true;
   }
-  if (hits(gameOverBackButton_, at) && s.controlEnabled == 0) {
-    s.controlEnabled = 1;
-    s.missionLive = 0;
-    s.battleStarted = 0;
-    s.touchLocked = 1;
-    s.moveLocked = 1;
+  if (board == Board::GameOver && hits(gameOverBackButton_, at)) {
+    enterPhase(Phase::Leaving);
     emptyField();
     leave(Leave::GameOverBack, battle_assets::kOkSound, true);
     return true;
   }
-  if (hits(nextButton_, at) && s.dragEnabled == 0) {
-    s.dragEnabled = 0;
-    s.endBoardLock = 1;
-    s.touchLocked = 1;
-    s.moveLocked = 1;
+  if ((board == Board::Success || board == Board::LastSuccess) && hits(nextButton_, at)) {
     s.missionScore = 0;
     if (s.missionIndex >= battle_assets::kMissions - 1) {
       // The last mission ends on a board of its own in this scene; the hero stops here, wherever it stands.
+      enterPhase(Phase::ClosingLoad);
       CreateLoading();
       emptyField();
       showTopBar(false);
@@ -142,6 +129,7 @@ bool GameStartScene::endBoardButtons(eng::Vec2 at) {
       scheduleOnce([this](float dt) { GamePerfectEnding(dt); }, 1.0f);
       return true;
     }
+    enterPhase(Phase::Leaving);
     ++s.missionIndex;
     emptyField();
     showTopBar(false);
@@ -152,9 +140,8 @@ bool GameStartScene::endBoardButtons(eng::Vec2 at) {
     leave(Leave::Next, battle_assets::kOpenSound, false);
     return true;
   }
-  if (hits(successBackButton_, at) && s.successShown == 1) {
-    s.touchLocked = 1;
-    s.moveLocked = 1;
+  if ((board == Board::Success || board == Board::Closing) && hits(successBackButton_, at)) {
+    enterPhase(Phase::Leaving);
     emptyField();
     showTopBar(false);
     for (const eng::Ref<eng::Armature>* node : {&startBoard_, &rateBoard_, &successBackButton_}) show(*node, false);
@@ -166,7 +153,7 @@ bool GameStartScene::endBoardButtons(eng::Vec2 at) {
 
 void GameStartScene::openPauseBoard() {
   eng::Director& director = eng::Director::get();
-  state_.paused = 1;
+  enterPhase(Phase::Paused);
   director.pause();
   playEffect(battle_assets::kOkSound);
   director.sound().pauseBackgroundMusic();
@@ -185,7 +172,7 @@ void GameStartScene::closePauseBoard() {
   // Four misses took the banner down for good.
   show(statusBanner_, state_.missTally >= -3);
   playEffect(battle_assets::kCloseSound);
-  state_.paused = 0;
+  enterPhase(Phase::Fighting);
 }
 
 void GameStartScene::showPauseBoard(bool shown) {
@@ -196,5 +183,5 @@ void GameStartScene::showPauseBoard(bool shown) {
 
 // Escape on a desktop is the pause button, pressed where it stands.
 void GameStartScene::onBackKey() {
-  if (state_.touchLocked == 0 && pauseButton_) pauseButtonPressed();
+  if (touchRights().press && pauseButton_) pauseButtonPressed();
 }

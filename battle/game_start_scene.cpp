@@ -68,31 +68,19 @@ bool GameStartScene::init() {
   state_.carriedScore = records::clampedScore(carried);
   state_.missionScore = 0;
 
-  state_.dragEnabled = 0;
-  state_.controlEnabled = 1;
-  state_.endBoardLock = 1;
-  state_.successShown = 0;
-  state_.endingShown = 0;
+  enterPhase(Phase::Starting);
   scheduleOnce([this](float dt) { GamePhraseLoading(dt); }, 0.1f);
   return true;
 }
 
 // The hero runs in while this step waits: 72 frames of 6 units take it from x −150 past x 279.
 void GameStartScene::Initialization(float dt) {
-  state_.battleStarted = 0;
-  state_.missionLive = 1;
-  state_.fightActive = 1;
-  state_.dragEnabled = 1;
-  state_.controlEnabled = 1;
-  state_.endBoardLock = 1;
+  enterPhase(Phase::Ready);
   state_.heroRunIn = 0;
   bg2change(dt);
 }
 
 void GameStartScene::bg2change(float) {
-  state_.battleStarted = 0;
-  state_.missionLive = 1;
-  state_.fightActive = 1;
   if (hero_) hero_->setState(2);
   scheduleOnce([this](float dt) { GameStart(dt); }, 1.0f);
 }
@@ -115,11 +103,7 @@ void GameStartScene::HelpAsk(float) {
   listener->onEnded = [this](const eng::TouchList& t) { onTouchesEnded(t); };
   director.touches().addListener(listener, this);
 
-  state_.touchLocked = 0;
-  state_.moveLocked = 1;
-  state_.dragEnabled = 1;
-  state_.controlEnabled = 1;
-  state_.paused = 0;
+  enterPhase(Phase::Help);
   state_.helpSeen = director.settings().getInt(records::kHelp, state_.helpSeen);
   if (state_.helpSeen != 0) {
     scheduleOnce([this](float dt) { SetGameContact(dt); }, 0.1f);
@@ -136,15 +120,7 @@ void GameStartScene::HelpAsk(float) {
 void GameStartScene::BeginGame(float) {
   UpdateScore();
   showTopBar(true);
-  state_.touchLocked = 0;
-  state_.moveLocked = 0;
-  state_.paused = 0;
-  state_.battleStarted = 1;
-  state_.missionLive = 1;
-  state_.fightActive = 1;
-  state_.dragEnabled = 1;
-  state_.controlEnabled = 1;
-  state_.endBoardLock = 1;
+  enterPhase(Phase::Fighting);
   scheduleUpdate();
   if (hero_) hero_->HeroStart();
   const float interval = mission_rosters::kSpawnInterval;
@@ -167,6 +143,28 @@ eng::Ref<eng::Sprite> GameStartScene::addPicture(const std::string& file, std::s
   sprite->setPosition(position);
   addChild(sprite, z);
   return sprite;
+}
+
+// The flags the dump shows change here, as the phase's row says, but for the pause button's gate that a last
+// enemy leaving after the fall closes (GamePass).
+void GameStartScene::enterPhase(Phase phase) {
+  const battle_phases::Row& row = battle_phases::row(phase);
+  auto apply = [](int& flag, battle_phases::Flag to) {
+    if (to != battle_phases::Keep) flag = to;
+  };
+  BattleState& s = state_;
+  apply(s.touchLocked, row.touchLocked);
+  apply(s.moveLocked, row.moveLocked);
+  apply(s.controlEnabled, row.controlEnabled);
+  apply(s.dragEnabled, row.dragEnabled);
+  apply(s.fightActive, row.fightActive);
+  apply(s.missionLive, row.missionLive);
+  apply(s.paused, row.paused);
+  apply(s.battleStarted, row.battleStarted);
+  apply(s.endBoardLock, row.endBoardLock);
+  apply(s.successShown, row.successShown);
+  apply(s.endingShown, row.endingShown);
+  phase_ = phase;
 }
 
 void GameStartScene::playEffect(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "actors/game_obj_bullet.h"
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
+#include "battle/battle_phases.h"
 #include "battle/boss_health_bar.h"
 #include "battle/end_scores.h"
 #include "battle/enemy_field.h"
@@ -62,7 +63,7 @@ struct BattleState {
 // The battle: one attempt at one mission, learnt from the "missionselect" record when the scene is made. It
 // comes up through a chain of one-shot timers (init, GamePhraseLoading, CreateHero, Initialization, bg2change,
 // GameStart, HelpAsk, SetGameContact, GameContact, BeginGame) and then runs from its per-frame update and its
-// touch handlers.
+// touch handlers. Its lock flags change by phase (battle_phases.h), and the touch handlers ask the phase.
 class GameStartScene : public eng::Layer, public HeroBattleField, public ShotField, public EnemyField {
 public:
   // A new scene named "battle" holding one new layer; empty when the layer cannot start.
@@ -72,6 +73,7 @@ public:
 
   bool init();
   const BattleState& state() const { return state_; }
+  battle_phases::Phase phase() const { return phase_; }
 
   // The start-up chain.
   void GamePhraseLoading(float);
@@ -180,6 +182,11 @@ public:
   const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawnPoints_; }
 
 private:
+  using Phase = battle_phases::Phase;
+  using Board = battle_phases::Board;
+  void enterPhase(Phase phase);
+  const battle_phases::Touches& touchRights() const { return battle_phases::row(phase_).touches; }
+
   eng::Ref<eng::Armature> addArmature(const std::string& file, std::string name, eng::Vec2 position, int z, int tag);
   eng::Ref<eng::Armature> addBoardPiece(const std::string& movement, std::string name, eng::Vec2 at, int z, int tag);
   eng::Ref<eng::Sprite> addPicture(const std::string& file, std::string name, eng::Vec2 position, int z);
@@ -229,6 +236,7 @@ private:
   void countAsDefeated(int count);
 
   BattleState state_;
+  Phase phase_ = Phase::Starting;
 
   eng::Ref<eng::Node> levelRoot_;
   eng::Ref<eng::Armature> loadingOverlay_;

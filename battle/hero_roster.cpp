@@ -69,7 +69,7 @@ void GameStartScene::showRoster(bool shown) {
 }
 
 void GameStartScene::rosterButtons(eng::Vec2 at) {
-  if (state_.paused != 1) return;
+  if (touchRights().board != Board::Pause) return;
   for (size_t k = 0; k < heroButtons_.size(); ++k) {
     const bool free = k == 0 || state_.heroUnlocked[k - 1] == 1;
     const eng::Ref<eng::Armature>& piece = free ? heroButtons_[k] : heroLockedPictures_[k];

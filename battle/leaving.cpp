@@ -18,7 +18,6 @@ constexpr float kFullReleaseDelay = 3.0f;
 // the hero wherever it stands (two pairings put it on the layer itself) go at once, so no one fires or walks
 // under the loading overlay in the two seconds before the switch.
 void GameStartScene::emptyField() {
-  state_.fightActive = 0;
   if (spawnTimer_) unschedule(spawnTimer_);
   spawnTimer_ = 0;
   enemies_.clear();
@@ -51,10 +50,7 @@ void GameStartScene::leave(Leave how, std::string_view sound, bool toTitle) {
 
 void GameStartScene::leaveFromPauseBoard(Leave how) {
   eng::Director& director = eng::Director::get();
-  state_.paused = 0;
-  state_.dragEnabled = 1;
-  state_.touchLocked = 1;
-  state_.moveLocked = 1;
+  enterPhase(Phase::Quitting);
   director.resume();
   director.sound().resumeBackgroundMusic();
   emptyField();

@@ -41,10 +41,7 @@ std::string battle_assets::levelFile(int mission) {
 
 void GameStartScene::GamePhraseLoading(float) {
   CreateTopBar();
-  state_.touchLocked = 1;
-  state_.moveLocked = 1;
-  state_.battleStarted = 0;
-  state_.missionLive = 1;
+  enterPhase(Phase::Loading);
   state_.phaseIndex = 0;
   state_.missionScore = state_.carriedScore;
   state_.heroBlood = 500;

@@ -35,9 +35,11 @@ int winBonus(const BattleState& s) {
 // The last enemy is down. The mission is decided here, once, and its records are stored at once; what the
 // player sees of it follows over the next five seconds.
 void GameStartScene::GamePass() {
-  state_.battleStarted = 0;
-  if (state_.missionLive == 0) return;
-  state_.missionLive = 0;
+  if (state_.missionLive == 0) {
+    state_.battleStarted = 0;  // a fallen hero's last enemy leaving: the pause button stays shut
+    return;
+  }
+  enterPhase(Phase::Won);
   if (hero_) hero_->setCoverFlag(0);
   storeWin();
   if (statusBanner_) {
@@ -57,28 +59,25 @@ void GameStartScene::storeWin() {
 }
 
 void GameStartScene::GameNextLevel(float) {
-  state_.missionLive = 0;
   if (hero_) hero_->setState(7);
   scheduleOnce([this](float dt) { GameNextPhrase(dt); }, kNextPhraseDelay);
 }
 
 // The success board, or the first ending board after the last mission; the records are already stored.
 void GameStartScene::GameNextPhrase(float) {
+  const bool lastMission = state_.missionIndex >= kLastMission;
   CreateGameSuccessMenu();
   if (statusBanner_) statusBanner_->setVisible(false);
   state_.phaseIndex = 0;
   // The kills stay counted: the board's enemies-left display keeps showing 00 for the won mission.
   playEffect(battle_assets::kPassSound);
-  state_.missionLive = 0;
-  state_.dragEnabled = 0;
-  state_.endBoardLock = 1;
-  state_.controlEnabled = 1;
+  enterPhase(lastMission ? Phase::LastSuccess : Phase::Success);
   state_.missionScore += winBonus(state_);
   UpdateScore();
   state_.finalScore = state_.missionScore;
   endScores_.show(state_.finalScore, state_.bestScores[static_cast<size_t>(state_.missionIndex)], bestRaised_);
 
-  if (state_.missionIndex >= kLastMission) {
+  if (lastMission) {
     startBoard_->setPosition(0, 0);
     startBoard_->play(battle_assets::kEndingBoard1);
     startBoard_->setVisible(true);
@@ -87,7 +86,6 @@ void GameStartScene::GameNextPhrase(float) {
     nextButton_->setVisible(true);
     return;
   }
-  state_.successShown = 1;
   nextButton_->play(battle_assets::kNextButton);
   nextButton_->setVisible(true);
   successBackButton_->play(battle_assets::kEndBackButton);
@@ -112,13 +110,7 @@ void GameStartScene::GameNextPhrase(float) {
 // A second after the last mission's next button: the closing board, left only by its back button.
 void GameStartScene::GamePerfectEnding(float) {
   DeleteLoading();
-  state_.endingShown = 1;
-  state_.successShown = 1;
-  state_.dragEnabled = 1;
-  state_.endBoardLock = 1;
-  state_.controlEnabled = 1;
-  state_.touchLocked = 0;
-  state_.moveLocked = 1;
+  enterPhase(Phase::Closing);
   const float v = eng::Director::get().visibleSize().height;
   startBoard_->play(battle_assets::kEndingBoard2);
   startBoard_->setPosition(0, (v - kEndingBoardHeight) * 0.5f);
@@ -176,17 +168,12 @@ void GameStartScene::DeleteGameOverMenu() {
 
 // Two seconds after the hero fell: the board and its buttons; a lost mission can still raise its best score.
 void GameStartScene::GameOver(float) {
-  state_.touchLocked = 0;
-  state_.moveLocked = 1;
+  enterPhase(Phase::GameOver);
   unscheduleUpdate();
   state_.finalScore = state_.missionScore;
   records::storeBestScore(eng::Director::get().settings(), state_.missionIndex + 1, state_.finalScore,
                           state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
   state_.heroHealth = 0;
-  state_.missionLive = 0;
-  state_.dragEnabled = 1;
-  state_.endBoardLock = 0;
-  state_.controlEnabled = 0;
   if (hero_) hero_->setState(14);
   if (gameOverShade_) gameOverShade_->setVisible(false);
   if (statusBanner_) statusBanner_->setVisible(false);
