@@ -47,10 +47,10 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   out["topBarBuilt"] = s.topBarBuilt;
   out["heroRunIn"] = s.heroRunIn;
   out["helpTabs"] = s.helpTabs;
-  out["spawnSlots"] = spawnSlots_;
+  out["spawnSlots"] = spawner_.slots();
 
   nlohmann::json points = nlohmann::json::array();
-  for (const eng::Ref<eng::Node>& p : spawnPoints_)
+  for (const eng::Ref<eng::Node>& p : spawner_.points())
     points.push_back({{"tag", p->tag()}, {"x", p->positionX()}, {"y", p->positionY()}, {"z", p->zOrder()}});
   out["spawnPoints"] = std::move(points);
 
@@ -65,7 +65,7 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   } else {
     out["hero"] = nullptr;
   }
-  out["enemies"] = describeAll(enemies_);
+  out["enemies"] = describeAll(spawner_.enemies());
   out["heroShots"] = describeAll(heroShots_);
   out["enemyShots"] = describeAll(enemyShots_);
   out["hitEffects"] = describeAll(hitEffects_);

@@ -124,7 +124,7 @@ void GameStartScene::UpdateScore() {
 
 // Each frame and whenever an enemy comes onto the field or leaves it, so the bar is never a frame behind.
 void GameStartScene::followToughestEnemy() {
-  if (bossHealthBar_) bossHealthBar_->follow(enemies_, state_.missionIndex, heroKind());
+  if (bossHealthBar_) bossHealthBar_->follow(spawner_.enemies(), state_.missionIndex, heroKind());
 }
 
 void GameStartScene::showBlood() {

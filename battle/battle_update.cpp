@@ -75,7 +75,7 @@ bool GameStartScene::enemyShotsAgainstHero() {
 bool GameStartScene::heroShotsAgainstEnemies() {
   for (const eng::Ref<GameObjPCBullet>& shot : heroShots_) {
     const eng::Vec2 s = pointOf(*shot);
-    for (const eng::Ref<GameObjEnemy>& enemy : enemies_) {
+    for (const eng::Ref<GameObjEnemy>& enemy : spawner_.enemies()) {
       if (!enemy->alive() || !enemy->onField() || !enemy->exposed() || !enemy->armature()) continue;
       if (shot->enemyOwned() != 0) continue;
       const float ex = levelRoot_->positionX() + enemy->positionX();

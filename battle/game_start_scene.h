@@ -8,9 +8,11 @@
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
 #include "battle/battle_phases.h"
+#include "battle/battle_state.h"
 #include "battle/boss_health_bar.h"
 #include "battle/end_scores.h"
 #include "battle/enemy_field.h"
+#include "battle/enemy_spawner.h"
 #include "battle/hero_battle_field.h"
 #include "battle/locked_hero_nudge.h"
 #include "battle/miss_stamps.h"
@@ -23,42 +25,6 @@
 #include "engine/render/sprite.h"
 #include "widgets/game_obj_number.h"
 #include "widgets/progress_view.h"
-
-// The battle's state fields under their own names: flags are 0 or 1, everything starts at 0 but the health.
-struct BattleState {
-  int successShown = 0;   // the success or perfect-ending board is up
-  int endingShown = 0;    // the perfect-ending board is up
-  int touchLocked = 0;    // touch-begin events are ignored
-  int battleStarted = 0;  // the pause button works only once the battle proper has begun
-  int helpSeen = 0;       // the "Help" record
-  int dragEnabled = 0;
-  std::array<int, 5> heroUnlocked{};  // heroes 2 … 6 in the roster
-  std::array<int, 6> heroChosen{};    // heroes 1 … 6, from "heronumber"
-  int moveLocked = 0;                 // touch-move and touch-end events are ignored
-  int controlEnabled = 0;             // hero control; the game-over buttons answer only while it is 0
-  int endBoardLock = 0;               // the game-over retry button does not answer
-  int missionScore = 0;
-  std::array<int, 6> bestScores{};
-  int finalScore = 0;
-  int spawnedCount = 0;
-  int enemiesKilled = 0;
-  int enemiesLeft = 0;
-  int missionIndex = 0;  // 0 … 5
-  int phaseIndex = 0;    // always 0
-  int missTally = 0;     // 0 minus the misses so far
-  int carriedScore = 0;  // the best scores of the missions before this one
-  float heroHealth = 100;
-  int fightActive = 0;  // enemies may be removed or resumed
-  int spawnBusy = 0;
-  int missionLive = 0;  // cleared once on success or failure
-  int scoreRefreshBusy = 0;
-  int spawnCursor = 0;
-  int paused = 0;  // the pause board is open
-  int heroBlood = 0;
-  int topBarBuilt = 0;
-  int heroRunIn = 0;              // the new hero runs in from the left until the start-up goes on without it
-  std::array<int, 4> helpTabs{};  // pages 1 … 3 and exit answer only while their flag is 1
-};
 
 // The battle: one attempt at one mission, learnt from the "missionselect" record when the scene is made. It
 // comes up through a chain of one-shot timers (init, GamePhraseLoading, CreateHero, Initialization, bg2change,
@@ -173,13 +139,13 @@ public:
 
   GameObjHero* hero() const { return hero_.get(); }
   eng::Node* levelRoot() const { return levelRoot_.get(); }
-  const std::vector<eng::Ref<GameObjEnemy>>& enemies() const { return enemies_; }
+  const std::vector<eng::Ref<GameObjEnemy>>& enemies() const { return spawner_.enemies(); }
   const std::vector<eng::Ref<GameObjBullet>>& enemyShots() const { return enemyShots_; }
   const std::vector<eng::Ref<GameObjBullet>>& hitEffects() const { return hitEffects_; }
   const std::vector<eng::Ref<GameObjPCBullet>>& heroShots() const { return heroShots_; }
   const ShotWarnings& shotWarnings() const { return shotWarnings_; }
-  const std::vector<int>& spawnSlots() const { return spawnSlots_; }
-  const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawnPoints_; }
+  const std::vector<int>& spawnSlots() const { return spawner_.slots(); }
+  const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawner_.points(); }
 
 private:
   using Phase = battle_phases::Phase;
@@ -229,10 +195,6 @@ private:
   void showDanger();
   void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
   void warnOfShots();
-  bool anyEnemyAlive() const;
-  int occupiedPoints() const;
-  void restoreSlot(int slot, int kind);
-  GameObjEnemy* enemyAt(int rosterIndex) const;
   void countAsDefeated(int count);
 
   BattleState state_;
@@ -259,14 +221,11 @@ private:
   EndScores endScores_;
   MissStamps missStamps_;
   bool bestRaised_ = false;  // this win raised the mission's best score
-  std::vector<eng::Ref<eng::Node>> spawnPoints_;
-  std::vector<int> spawnSlots_;
-  std::vector<eng::Ref<GameObjEnemy>> enemies_;
+  EnemySpawner spawner_{state_};
   eng::Ref<eng::Armature> gameOverShade_, gameOverBoard_, retryButton_, gameOverBackButton_;
   eng::Ref<eng::Armature> successBoard_, rateBoard_, nextButton_, successBackButton_;
   std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_,
       heroUnlockHints_;  // kind 1 has no lock
   eng::Ref<LockedHeroNudge> lockedHeroNudge_ = eng::make<LockedHeroNudge>();
   int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0, warningTimer_ = 0;  // 0 while not running
-  int defeatedAhead_ = 0;  // the testing aid's count, for a roster not yet made
 };

@@ -20,15 +20,13 @@ constexpr float kFullReleaseDelay = 3.0f;
 void GameStartScene::emptyField() {
   if (spawnTimer_) unschedule(spawnTimer_);
   spawnTimer_ = 0;
-  enemies_.clear();
+  spawner_.clear();
   enemyShots_.clear();
   hitEffects_.clear();
   heroShots_.clear();
   shotWarnings_.clear();
   endScores_.hide();
   missStamps_.clear();
-  spawnPoints_.clear();
-  spawnSlots_.clear();
   if (levelRoot_) levelRoot_->removeAllChildren(true);
   removeNode(levelRoot_);
   if (hero_) hero_->removeFromParent(true);
