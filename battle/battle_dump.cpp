@@ -66,9 +66,9 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
     out["hero"] = nullptr;
   }
   out["enemies"] = describeAll(spawner_.enemies());
-  out["heroShots"] = describeAll(heroShots_);
-  out["enemyShots"] = describeAll(enemyShots_);
-  out["hitEffects"] = describeAll(hitEffects_);
+  out["heroShots"] = describeAll(combat_.heroShots());
+  out["enemyShots"] = describeAll(combat_.enemyShots());
+  out["hitEffects"] = describeAll(combat_.hitEffects());
   out["shotWarnings"] = shotWarnings_.describe();
   out["endScores"] = endScores_.describe();
   out["missStamps"] = missStamps_.describe();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "actors/shot_tables.h"
 #include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/mission_rosters.h"
@@ -12,15 +11,6 @@
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
-
-namespace {
-
-// Room for every shot a busy battle has in flight, so that adding one never allocates.
-constexpr size_t kShotCapacity = 256;
-constexpr size_t kHeroShotsAhead = 64;
-constexpr size_t kEnemyShotsAhead = 128;
-
-}  // namespace
 
 eng::Ref<eng::Scene> GameStartScene::createScene() {
   eng::Ref<eng::Scene> scene = eng::Scene::create("battle");
@@ -45,11 +35,7 @@ bool GameStartScene::init() {
   LoadSoundEffect();
   director.sound().playBackgroundMusic(paths.fullPath(battle_assets::kMusic), true);
 
-  enemyShots_.reserve(kShotCapacity);
-  hitEffects_.reserve(kShotCapacity);
-  heroShots_.reserve(kShotCapacity);
-  heroShotPool_.fill(kHeroShotsAhead, std::string(shot_tables::kHeroShotArmature));
-  enemyShotPool_.fill(kEnemyShotsAhead, std::string(shot_tables::kEnemyShotArmature));
+  combat_.prepare();
 
   CreateMissionBrief();
   CreateGameCaution();

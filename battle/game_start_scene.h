@@ -7,6 +7,7 @@
 #include "actors/game_obj_bullet.h"
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
+#include "battle/battle_combat.h"
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "battle/boss_health_bar.h"
@@ -17,7 +18,6 @@
 #include "battle/locked_hero_nudge.h"
 #include "battle/miss_stamps.h"
 #include "battle/shot_field.h"
-#include "battle/shot_pool.h"
 #include "battle/shot_warnings.h"
 #include "engine/anim/armature.h"
 #include "engine/core/scene.h"
@@ -30,7 +30,11 @@
 // comes up through a chain of one-shot timers (init, GamePhraseLoading, CreateHero, Initialization, bg2change,
 // GameStart, HelpAsk, SetGameContact, GameContact, BeginGame) and then runs from its per-frame update and its
 // touch handlers. Its lock flags change by phase (battle_phases.h), and the touch handlers ask the phase.
-class GameStartScene : public eng::Layer, public HeroBattleField, public ShotField, public EnemyField {
+class GameStartScene : public eng::Layer,
+                       public HeroBattleField,
+                       public ShotField,
+                       public EnemyField,
+                       private CombatReactions {
 public:
   // A new scene named "battle" holding one new layer; empty when the layer cannot start.
   static eng::Ref<eng::Scene> createScene();
@@ -140,9 +144,9 @@ public:
   GameObjHero* hero() const { return hero_.get(); }
   eng::Node* levelRoot() const { return levelRoot_.get(); }
   const std::vector<eng::Ref<GameObjEnemy>>& enemies() const { return spawner_.enemies(); }
-  const std::vector<eng::Ref<GameObjBullet>>& enemyShots() const { return enemyShots_; }
-  const std::vector<eng::Ref<GameObjBullet>>& hitEffects() const { return hitEffects_; }
-  const std::vector<eng::Ref<GameObjPCBullet>>& heroShots() const { return heroShots_; }
+  const std::vector<eng::Ref<GameObjBullet>>& enemyShots() const { return combat_.enemyShots(); }
+  const std::vector<eng::Ref<GameObjBullet>>& hitEffects() const { return combat_.hitEffects(); }
+  const std::vector<eng::Ref<GameObjPCBullet>>& heroShots() const { return combat_.heroShots(); }
   const ShotWarnings& shotWarnings() const { return shotWarnings_; }
   const std::vector<int>& spawnSlots() const { return spawner_.slots(); }
   const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawner_.points(); }
@@ -184,13 +188,11 @@ private:
   void emptyField();
   void leave(Leave leave, std::string_view sound, bool toTitle);
   void fullRelease(Leave leave);
-  void storeWin();
 
-  // The per-frame update's steps; false when the frame's update ends there.
-  bool enemyShotsAgainstHero();
-  bool heroShotsAgainstEnemies();
-  bool defeated(GameObjEnemy& enemy);
-  void penalty(int points);
+  // What the battle shows of the combat's hits.
+  void heroStruck() override;
+  void heroFell(short heroState, bool withSound) override;
+  void penalised(eng::Vec2 at) override;
   void failureSequence(short heroState, bool withSound);
   void showDanger();
   void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
@@ -213,15 +215,11 @@ private:
   eng::Ref<ProgressView> healthBar_;
   eng::Ref<BossHealthBar> bossHealthBar_;
   eng::Ref<GameObjNumber> scoreNumber_, enemiesLeftNumber_;
-  std::vector<eng::Ref<GameObjBullet>> enemyShots_, hitEffects_;
-  std::vector<eng::Ref<GameObjPCBullet>> heroShots_;
-  ShotPool<GameObjPCBullet> heroShotPool_;
-  ShotPool<GameObjBullet> enemyShotPool_;  // enemy shots and impact effects
   ShotWarnings shotWarnings_;
   EndScores endScores_;
   MissStamps missStamps_;
-  bool bestRaised_ = false;  // this win raised the mission's best score
   EnemySpawner spawner_{state_};
+  BattleCombat combat_{state_};
   eng::Ref<eng::Armature> gameOverShade_, gameOverBoard_, retryButton_, gameOverBackButton_;
   eng::Ref<eng::Armature> successBoard_, rateBoard_, nextButton_, successBackButton_;
   std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_,

@@ -21,9 +21,7 @@ void GameStartScene::emptyField() {
   if (spawnTimer_) unschedule(spawnTimer_);
   spawnTimer_ = 0;
   spawner_.clear();
-  enemyShots_.clear();
-  hitEffects_.clear();
-  heroShots_.clear();
+  combat_.clear();
   shotWarnings_.clear();
   endScores_.hide();
   missStamps_.clear();

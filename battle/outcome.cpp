@@ -1,11 +1,8 @@
 #include <algorithm>
-#include <array>
 
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "engine/core/director.h"
-#include "engine/io/settings_store.h"
 
 namespace {
 
@@ -19,17 +16,6 @@ constexpr eng::Vec2 kBackAt = {320, 100};
 constexpr float kEndingBoardHeight = 960;
 constexpr int kEndScoresZ = 114;  // over the board and its stamp
 
-// A win's bonus by its misses (none, one, two, three, more); the last mission earns the same whatever its rank.
-constexpr std::array<int, 5> kRankBonus = {50, 30, 20, 10, 0};
-constexpr int kLastMissionBonus = 100;
-
-int misses(const BattleState& s) { return -s.missTally; }
-
-int winBonus(const BattleState& s) {
-  if (s.missionIndex >= kLastMission) return kLastMissionBonus;
-  return kRankBonus[static_cast<size_t>(std::clamp(misses(s), 0, 4))];
-}
-
 }  // namespace
 
 // The last enemy is down. The mission is decided here, once, and its records are stored at once; what the
@@ -41,7 +27,7 @@ void GameStartScene::GamePass() {
   }
   enterPhase(Phase::Won);
   if (hero_) hero_->setCoverFlag(0);
-  storeWin();
+  combat_.storeWin();
   if (statusBanner_) {
     const bool missed = state_.missTally < 0;
     statusBanner_->setTag(missed ? kClearTag : kPerfectTag);
@@ -50,12 +36,6 @@ void GameStartScene::GamePass() {
     playEffect(missed ? battle_assets::kClearSound : battle_assets::kPerfectSound);
   }
   scheduleOnce([this](float dt) { GameNextLevel(dt); }, kNextLevelDelay);
-}
-
-void GameStartScene::storeWin() {
-  bestRaised_ = records::storeWin(eng::Director::get().settings(), state_.missionIndex + 1, misses(state_),
-                                  state_.missionScore + winBonus(state_),
-                                  state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
 }
 
 void GameStartScene::GameNextLevel(float) {
@@ -72,10 +52,10 @@ void GameStartScene::GameNextPhrase(float) {
   // The kills stay counted: the board's enemies-left display keeps showing 00 for the won mission.
   playEffect(battle_assets::kPassSound);
   enterPhase(lastMission ? Phase::LastSuccess : Phase::Success);
-  state_.missionScore += winBonus(state_);
+  combat_.addWinBonus();
   UpdateScore();
   state_.finalScore = state_.missionScore;
-  endScores_.show(state_.finalScore, state_.bestScores[static_cast<size_t>(state_.missionIndex)], bestRaised_);
+  endScores_.show(state_.finalScore, state_.bestScores[static_cast<size_t>(state_.missionIndex)], combat_.bestRaised());
 
   if (lastMission) {
     startBoard_->setPosition(0, 0);
@@ -90,7 +70,7 @@ void GameStartScene::GameNextPhrase(float) {
   nextButton_->setVisible(true);
   successBackButton_->play(battle_assets::kEndBackButton);
   successBackButton_->setVisible(true);
-  const int missed = misses(state_);
+  const int missed = combat_.misses();
   if (missed > 0) {
     successBoard_->setPosition(0, 0);
     successBoard_->play(battle_assets::kSuccessBoard);
@@ -166,13 +146,11 @@ void GameStartScene::DeleteGameOverMenu() {
   removeNode(gameOverBackButton_);
 }
 
-// Two seconds after the hero fell: the board and its buttons; a lost mission can still raise its best score.
+// Two seconds after the hero fell: the board and its buttons.
 void GameStartScene::GameOver(float) {
   enterPhase(Phase::GameOver);
   unscheduleUpdate();
-  state_.finalScore = state_.missionScore;
-  records::storeBestScore(eng::Director::get().settings(), state_.missionIndex + 1, state_.finalScore,
-                          state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
+  combat_.storeLoss();
   state_.heroHealth = 0;
   if (hero_) hero_->setState(14);
   if (gameOverShade_) gameOverShade_->setVisible(false);
