@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/hero_kinds.h"
+#include "actors/shot_field.h"
 #include "actors/shot_tables.h"
-#include "battle/shot_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/enemy_field.h"
 #include "actors/enemy_kinds.h"
 #include "actors/hero_kinds.h"
-#include "battle/enemy_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/random.h"

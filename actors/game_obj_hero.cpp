@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/hero_battle_field.h"
 #include "actors/hero_kinds.h"
 #include "actors/hero_states.h"
-#include "battle/hero_battle_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"

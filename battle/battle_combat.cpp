@@ -5,7 +5,6 @@
 #include <string>
 
 #include "actors/shot_tables.h"
-#include "app/records.h"
 #include "battle/battle_state.h"
 #include "battle/hit_reach.h"
 #include "battle/layer_point.h"
@@ -14,6 +13,7 @@
 #include "battle/shot_offsets.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "battle/mission_rosters.h"
@@ -6,6 +5,7 @@
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 

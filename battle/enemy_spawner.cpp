@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/enemy_kinds.h"
+#include "battle/battle_assets.h"
 #include "battle/battle_state.h"
 #include "battle/mission_rosters.h"
 #include "engine/core/director.h"
@@ -41,6 +42,12 @@ bool fits(int slotState, int kind) { return slotState == (mr::hasReservedPoints(
 constexpr int kRosterLast = mr::kRosterSize - 1;
 
 }  // namespace
+
+bool battle_assets::isSpawnTag(int tag) {
+  for (const SpawnTag& spawn : kSpawnTags)
+    if (spawn.tag == tag) return true;
+  return false;
+}
 
 void EnemySpawner::collectPoints(const eng::Node& levelRoot) {
   for (const SpawnTag& spawn : kSpawnTags)

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/mission_rosters.h"
 #include "engine/anim/armature.h"
@@ -11,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 eng::Ref<eng::Scene> GameStartScene::createScene() {
   eng::Ref<eng::Scene> scene = eng::Scene::create("battle");

@@ -4,20 +4,20 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/enemy_field.h"
 #include "actors/game_obj_bullet.h"
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
+#include "actors/hero_battle_field.h"
+#include "actors/shot_field.h"
 #include "battle/battle_combat.h"
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "battle/boss_health_bar.h"
 #include "battle/end_scores.h"
-#include "battle/enemy_field.h"
 #include "battle/enemy_spawner.h"
-#include "battle/hero_battle_field.h"
 #include "battle/locked_hero_nudge.h"
 #include "battle/miss_stamps.h"
-#include "battle/shot_field.h"
 #include "battle/shot_warnings.h"
 #include "engine/anim/armature.h"
 #include "engine/core/scene.h"

@@ -1,7 +1,7 @@
-#include "app/records.h"
 #include "battle/game_start_scene.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "actors/hero_kinds.h"
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 

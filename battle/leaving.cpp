@@ -1,10 +1,10 @@
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
-#include "title/game_home_scene.h"
+#include "progress/records.h"
+#include "scenes/scene_factories.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void GameStartScene::leaveFromPauseBoard(Leave how) {
 void GameStartScene::BackHomeScene(float) {
   DeleteGameCaution();
   DeleteLoading();
-  eng::Director::get().replaceScene(eng::Director::SceneMaker(&GameHomeScene::createScene));
+  scene_factories::replaceWith(scene_factories::Screen::Title);
 }
 
 void GameStartScene::RebackScene(float) {

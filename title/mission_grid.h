@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "app/records.h"
 #include "engine/core/geometry.h"
+#include "progress/records.h"
 
 // Where the mission select puts things, in design units, and its drawing order.
 namespace mission_grid {

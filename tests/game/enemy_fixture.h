@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/enemy_field.h"
 #include "actors/enemy_kinds.h"
 #include "actors/game_obj_enemy.h"
-#include "battle/enemy_field.h"
 #include "enemy_names.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/scene.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/game_scenes.h"
 #include "autoplay/autoplayer.h"
 #include "autoplay/screen_view.h"
 #include "battle/game_start_scene.h"
@@ -61,6 +62,7 @@ protected:
     director_ = std::make_unique<eng::Director>(std::move(services));
     log_ = std::make_unique<TouchLog>(*director_);
     director_->setInputObserver(log_.get());
+    registerGameScenes();
   }
   void TearDown() override {
     if (director_) director_->setInputObserver(nullptr);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "actors/game_obj_hero.h"
+#include "actors/hero_battle_field.h"
 #include "actors/hero_kinds.h"
-#include "battle/hero_battle_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/scene.h"
 #include "game_assets_fixture.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/game_obj_bullet.h"
-#include "battle/shot_field.h"
+#include "actors/shot_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/scene.h"
 #include "game_assets_fixture.h"

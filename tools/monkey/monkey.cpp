@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/application.h"
-#include "app/records.h"
 #include "autoplay/autoplayer.h"
 #include "battle/game_start_scene.h"
 #include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "progress/records.h"
 
 namespace {
 
