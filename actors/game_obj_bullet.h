@@ -3,6 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "actors/enemy_kind.h"
 #include "engine/anim/armature.h"
 #include "engine/core/node.h"
 
@@ -18,13 +19,14 @@ public:
   static constexpr int kFlightTag = 102;
   static constexpr int kEffectTag = 105;
   static constexpr short kFirstState = 1;  // what the battle sets right after adding the shot
+  static constexpr short kAboveFieldState = 100;
 
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;
 
   void setOwnerHeroKind(int kind) { ownerHeroKind_ = kind; }
-  void setOwnerEnemyKind(int kind) { ownerEnemyKind_ = kind; }
+  void setOwnerEnemyKind(EnemyKind kind) { ownerEnemyKind_ = kind; }
   void setShotCode(int code) { shotCode_ = code; }
   void setRosterIndex(int index) { rosterIndex_ = index; }
   void setPassValue(int value) { passValue_ = value; }
@@ -39,7 +41,7 @@ public:
   short shotState() const { return shotState_; }
   int halted() const { return halted_; }
   int enemyOwned() const { return enemyOwned_; }
-  int ownerEnemyKind() const { return ownerEnemyKind_; }
+  EnemyKind ownerEnemyKind() const { return ownerEnemyKind_; }
   int shotCode() const { return shotCode_; }
   int rosterIndex() const { return rosterIndex_; }
   int alive() const { return alive_; }
@@ -79,7 +81,7 @@ private:
   int halted_ = 0;
   int enemyOwned_ = 0;
   int ownerHeroKind_ = 0;
-  int ownerEnemyKind_ = 0;
+  EnemyKind ownerEnemyKind_ = EnemyKind::None;
   int shotCode_ = 0;
   int rosterIndex_ = 0;
   int passValue_ = 0;

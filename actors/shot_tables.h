@@ -35,9 +35,15 @@ inline constexpr std::string_view kEnemyShotArmature = "bullet02";  // also the 
 inline constexpr std::string_view kHitSound = "hit01.wav";
 inline constexpr std::string_view kWarningSound = "hitwarning.wav";
 
-inline constexpr int kEnemyKinds = 17;
-inline constexpr int kFirstEffectCode = 1000;  // codes from here on are impact effects
+// Shot codes by band: an enemy muzzle's below 100, a hero barrel's 100 … 1000 (the barrels are 101 …), an impact
+// effect's 1000 and up (a cannon's from 2000).
+inline constexpr int kFirstHeroCode = 100;
+inline constexpr int kFirstEffectCode = 1000;
 inline constexpr int kFirstCannonEffectCode = 2000;
+inline constexpr int kGunEffect = 1001;
+inline constexpr int kCannonEffect = 2001;
+constexpr bool isEnemyCode(int code) { return code < kFirstHeroCode; }
+constexpr bool isHeroCode(int code) { return code >= kFirstHeroCode && code <= kFirstEffectCode; }
 
 struct Codes {
   int first, last;

@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
+#include "actors/mission_rosters.h"
+#include "actors/score_table.h"
+#include "actors/shot_offsets.h"
 #include "actors/shot_tables.h"
 #include "battle/battle_state.h"
 #include "battle/hit_reach.h"
 #include "battle/layer_point.h"
-#include "battle/mission_rosters.h"
-#include "battle/score_table.h"
-#include "battle/shot_offsets.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
 #include "progress/records.h"
@@ -69,8 +69,8 @@ void BattleCombat::addHeroShot(eng::Node& levelRoot, int heroKind, int aimValue,
   shot->setState(GameObjPCBullet::kFirstState);
 }
 
-void BattleCombat::addEnemyShot(eng::Node& levelRoot, int enemyKind, int rosterIndex, int spawnSlot, int code, float x,
-                                float y) {
+void BattleCombat::addEnemyShot(eng::Node& levelRoot, EnemyKind enemyKind, int rosterIndex, int spawnSlot, int code,
+                                float x, float y) {
   eng::Ref<GameObjBullet> shot = enemyShotPool_.take();
   shot->setOwnerEnemyKind(enemyKind);
   shot->setShotCode(code);
@@ -82,7 +82,7 @@ void BattleCombat::addEnemyShot(eng::Node& levelRoot, int enemyKind, int rosterI
   shot->setState(GameObjBullet::kFirstState);
 }
 
-void BattleCombat::addHitEffect(eng::Node& levelRoot, int enemyKind, int a, int b, int code, float x, float y) {
+void BattleCombat::addHitEffect(eng::Node& levelRoot, EnemyKind enemyKind, int a, int b, int code, float x, float y) {
   eng::Ref<GameObjBullet> effect = enemyShotPool_.take();
   effect->setOwnerEnemyKind(enemyKind);
   effect->setShotCode(code);
@@ -117,16 +117,16 @@ bool BattleCombat::enemyShotsAgainstHero(GameObjHero* hero, CombatReactions& rea
   for (const eng::Ref<GameObjBullet>& shot : enemyShots_) {
     const bool reaches =
         hit_reach::burstReachesHero(hx, pointOf(*shot).x, hit_reach::burstHalfWidth(shot->shotState()));
-    if (shot->enemyOwned() != 1 || shot->shotCode() >= 100 || !reaches || hero->state() != 5 ||
-        hero->protectedFlag() != 0 || shot->hitReady() != 1)
+    if (shot->enemyOwned() != 1 || !shot_tables::isEnemyCode(shot->shotCode()) || !reaches ||
+        hero->state() != HeroState::Shoot || hero->protectedFlag() != 0 || shot->hitReady() != 1)
       continue;
     if (shot->shotState() > 100) loseHealth(state_.heroHealth, damage.burst);
     if (shot->shotState() > 101) loseHealth(state_.heroHealth, damage.cannonExtra);
     if (state_.heroHealth <= 0) {
-      reactions.heroFell(13, true);
+      reactions.heroFell(HeroState::FinalHit, true);
       return false;
     }
-    hero->setState(6);
+    hero->setState(HeroState::Hit);
     --state_.missTally;
     reactions.heroStruck();
   }
@@ -166,7 +166,7 @@ bool BattleCombat::defeated(GameObjEnemy& enemy, CombatReactions& reactions) {
       --state_.missTally;
       loseHealth(state_.heroHealth, kPenaltyHealth);
       reactions.penalised(pointOf(enemy));
-      if (state_.heroHealth <= 0) reactions.heroFell(14, false);
+      if (state_.heroHealth <= 0) reactions.heroFell(HeroState::FinalCover, false);
       return false;
     case Award::Kind::None: return true;
   }

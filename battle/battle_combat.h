@@ -15,7 +15,7 @@ public:
   // An enemy shot burst on the hero out of cover, and the hero stands.
   virtual void heroStruck() = 0;
   // The hero's health ran out: the hero takes the state given.
-  virtual void heroFell(short heroState, bool withSound) = 0;
+  virtual void heroFell(HeroState heroState, bool withSound) = 0;
   // A target that must not be shot went down where it stood.
   virtual void penalised(eng::Vec2 at) = 0;
 
@@ -35,8 +35,9 @@ public:
 
   // Shots and impact effects join the layout at positions from the firing or struck character's.
   void addHeroShot(eng::Node& levelRoot, int heroKind, int aimValue, int posX, int code, float x, float y);
-  void addEnemyShot(eng::Node& levelRoot, int enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y);
-  void addHitEffect(eng::Node& levelRoot, int enemyKind, int a, int b, int code, float x, float y);
+  void addEnemyShot(eng::Node& levelRoot, EnemyKind enemyKind, int rosterIndex, int spawnSlot, int code, float x,
+                    float y);
+  void addHitEffect(eng::Node& levelRoot, EnemyKind enemyKind, int a, int b, int code, float x, float y);
   void removeEnemyShot(GameObjBullet* shot);
   void removeHitEffect(GameObjBullet* effect);
   void removeHeroShot(GameObjPCBullet* shot);

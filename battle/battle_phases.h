@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "actors/hero_states.h"
+#include "actors/row_flag.h"
 
 // The battle's phases as data. Each row is what entering a phase does to the lock flags the state dump shows
 // (set to 0 or 1, or left as the phase before left them) and what a touch may do while it lasts.
@@ -29,11 +29,11 @@ enum class Phase : uint8_t {
 };
 inline constexpr size_t kPhaseCount = static_cast<size_t>(Phase::Leaving) + 1;
 
-// A flag a phase sets to 0 or 1, or leaves as it is: the hero's states use the same.
-using hero_states::Flag;
-using hero_states::Keep;
-using hero_states::Off;
-using hero_states::On;
+// A flag a phase sets to 0 or 1, or leaves as it is, as the actors' rows do.
+using row_flag::Flag;
+using row_flag::Keep;
+using row_flag::Off;
+using row_flag::On;
 
 // The board whose buttons answer a press.
 enum class Board : uint8_t {

@@ -5,13 +5,13 @@ void GameStartScene::PCAddBullet(int heroKind, int aimValue, int posX, int code,
   if (levelRoot_) combat_.addHeroShot(*levelRoot_, heroKind, aimValue, posX, code, x, y);
 }
 
-void GameStartScene::NPCAddBullet(int enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) {
+void GameStartScene::NPCAddBullet(EnemyKind enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) {
   if (!levelRoot_) return;
   combat_.addEnemyShot(*levelRoot_, enemyKind, rosterIndex, spawnSlot, code, x, y);
   warnOfShots();
 }
 
-void GameStartScene::NPCAddBulletHitEffect(int enemyKind, int a, int b, int code, float x, float y) {
+void GameStartScene::NPCAddBulletHitEffect(EnemyKind enemyKind, int a, int b, int code, float x, float y) {
   if (levelRoot_) combat_.addHitEffect(*levelRoot_, enemyKind, a, b, code, x, y);
 }
 

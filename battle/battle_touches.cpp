@@ -25,26 +25,26 @@ void GameStartScene::onTouchesBegan(const eng::TouchList& touches) {
 
 void GameStartScene::battlefieldTouch(eng::Vec2 at) {
   // A won mission keeps the hero where it is, like the lift does.
-  if (!hero_ || !touchRights().aim || hero_->shootingFlag() != 0 || hero_->state() != 3) return;
+  if (!hero_ || !touchRights().aim || hero_->shootingFlag() != 0 || hero_->state() != HeroState::Cover) return;
   hero_->setFacingFlag(hero_->positionX() > at.x ? 1 : 0);
   hero_->setPositionX(wholeX(at));
-  hero_->setState(4);
+  hero_->setState(HeroState::LeaveCover);
 }
 
 void GameStartScene::onTouchesMoved(const eng::TouchList& touches) {
-  if (!hero_ || !touchRights().drag || hero_->state() != 5) return;
+  if (!hero_ || !touchRights().drag || hero_->state() != HeroState::Shoot) return;
   for (const eng::Touch* touch : touches) hero_->setPositionX(wholeX(touch->location));
 }
 
 // Any finger lifted below the top band sends the hero back into cover where it was lifted.
 void GameStartScene::onTouchesEnded(const eng::TouchList& touches) {
   if (!hero_ || hero_->coverFlag() == 0 || !touchRights().lift) return;
-  if (hero_->state() != 4 && hero_->state() != 5) return;
+  if (hero_->state() != HeroState::LeaveCover && hero_->state() != HeroState::Shoot) return;
   for (const eng::Touch* touch : touches) {
     if (inTopBand(touch->location)) continue;
     if (hero_->coverFlag() != 0) {
       hero_->setPositionX(wholeX(touch->location));
-      hero_->setState(3);
+      hero_->setState(HeroState::Cover);
     }
   }
 }

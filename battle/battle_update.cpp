@@ -1,9 +1,11 @@
 #include <utility>
 
+#include "actors/mission_rosters.h"
+#include "actors/score_table.h"
+#include "actors/shot_tables.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "battle/layer_point.h"
-#include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 
 namespace {
@@ -33,7 +35,7 @@ void GameStartScene::heroStruck() {
   playEffect(battle_assets::kDangerSound);
 }
 
-void GameStartScene::heroFell(short heroState, bool withSound) { failureSequence(heroState, withSound); }
+void GameStartScene::heroFell(HeroState heroState, bool withSound) { failureSequence(heroState, withSound); }
 
 void GameStartScene::penalised(eng::Vec2 at) {
   missStamps_.stamp(at);
@@ -72,7 +74,7 @@ void GameStartScene::showHint(eng::Sprite* hint, int& timer, TimerFn hide) {
 }
 
 // Once only: a shot still rising after the hero fell may yet cost a penalty.
-void GameStartScene::failureSequence(short heroState, bool withSound) {
+void GameStartScene::failureSequence(HeroState heroState, bool withSound) {
   if (state_.missionLive != 1) return;
   if (hero_) hero_->setState(heroState);
   if (withSound) playEffect(battle_assets::kFailSound);

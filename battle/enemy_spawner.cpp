@@ -5,9 +5,9 @@
 #include <string>
 
 #include "actors/enemy_kinds.h"
+#include "actors/mission_rosters.h"
 #include "battle/battle_assets.h"
 #include "battle/battle_state.h"
-#include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 #include "engine/io/random.h"
 
@@ -36,8 +36,11 @@ constexpr std::array<SpawnTag, 12> kSpawnTags = {{
     {192, -17},
 }};
 
+// A point kept for a kind holds the kind's number negated.
+int freeSlotFor(EnemyKind kind) { return mr::hasReservedPoints(kind) ? -kindNumber(kind) : 0; }
+
 // A spawn point an enemy of this kind may take: one kept for it, or a general one for the others.
-bool fits(int slotState, int kind) { return slotState == (mr::hasReservedPoints(kind) ? -kind : 0); }
+bool fits(int slotState, EnemyKind kind) { return slotState == freeSlotFor(kind); }
 
 constexpr int kRosterLast = mr::kRosterSize - 1;
 
@@ -66,7 +69,7 @@ void EnemySpawner::createRoster() {
   const auto& roster = mr::kRosters[static_cast<size_t>(state_.missionIndex + state_.phaseIndex)];
   for (int i = 0; i < mr::kRosterSize; ++i) {
     eng::Ref<GameObjEnemy> enemy = eng::make<GameObjEnemy>();
-    const int kind = roster[static_cast<size_t>(i)];
+    const auto kind = static_cast<EnemyKind>(roster[static_cast<size_t>(i)]);
     enemy->setKind(kind);
     enemy->setAnchorPoint({0, 0});
     enemy->setAlive(1);
@@ -93,11 +96,11 @@ EnemySpawner::Tick EnemySpawner::tick(eng::Node& levelRoot) {
       if (e->alive() == 1 && e->onField() == 0) candidate = e;
     }
     if (candidate) candidate->setAnchorPoint({0, 0});
-    const int slot = pickPoint(candidate ? candidate->kind() : 0);
+    const int slot = pickPoint(candidate ? candidate->kind() : EnemyKind::None);
     if (slot != -1 && !candidate && state_.spawnCursor > kRosterLast) state_.spawnCursor = 0;
     if (slot != -1 && candidate) {
-      const int kind = candidate->kind();
-      slots_[static_cast<size_t>(slot)] = kind;
+      const EnemyKind kind = candidate->kind();
+      slots_[static_cast<size_t>(slot)] = kindNumber(kind);
       ++state_.spawnedCount;
       const eng::Node& point = *points_[static_cast<size_t>(slot)];
       const enemy_kinds::EnemyKindInfo* info = enemy_kinds::info(kind);
@@ -106,7 +109,7 @@ EnemySpawner::Tick EnemySpawner::tick(eng::Node& levelRoot) {
       levelRoot.addChild(eng::Ref<eng::Node>(candidate), point.zOrder() - 2);
       candidate->setOnField(1);
       candidate->setSpawnSlot(slot);
-      candidate->setState(1);
+      candidate->setState(EnemyState::Appear);
       result = Tick::Placed;
     }
   }
@@ -114,7 +117,7 @@ EnemySpawner::Tick EnemySpawner::tick(eng::Node& levelRoot) {
   return result;
 }
 
-int EnemySpawner::pickPoint(int kind) {
+int EnemySpawner::pickPoint(EnemyKind kind) {
   const size_t points = slots_.size();
   if (points == 0) return -1;
   for (int attempts = 1; attempts <= 100; ++attempts) {
@@ -164,7 +167,7 @@ int EnemySpawner::occupiedPoints() const {
   return occupied;
 }
 
-void EnemySpawner::restoreSlot(int slot, int kind) {
+void EnemySpawner::restoreSlot(int slot, EnemyKind kind) {
   if (slot < 0 || slot >= static_cast<int>(slots_.size())) return;
-  slots_[static_cast<size_t>(slot)] = mr::hasReservedPoints(kind) ? -kind : 0;
+  slots_[static_cast<size_t>(slot)] = freeSlotFor(kind);
 }

@@ -21,7 +21,7 @@ public:
   enum class Tick { Busy, NoneAlive, Placed, NotPlaced };
   Tick tick(eng::Node& levelRoot);
   // A free point that fits the kind, by up to a hundred uniform draws; -1 when none was found.
-  int pickPoint(int kind);
+  int pickPoint(EnemyKind kind);
   // Off the field, its point free for its kind again; nullptr when no such enemy is on the roster.
   GameObjEnemy* takeOff(int rosterIndex, int slot);
   // The first `count` of the roster (never the last) count as defeated, those on the field once they leave it.
@@ -38,7 +38,7 @@ public:
 
 private:
   int occupiedPoints() const;
-  void restoreSlot(int slot, int kind);
+  void restoreSlot(int slot, EnemyKind kind);
 
   BattleState& state_;
   std::vector<eng::Ref<eng::Node>> points_;

@@ -1,10 +1,10 @@
 #include "battle/game_start_scene.h"
+#include "actors/mission_rosters.h"
 
 #include <string>
 #include <vector>
 
 #include "battle/battle_assets.h"
-#include "battle/mission_rosters.h"
 #include "engine/anim/armature.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
@@ -67,7 +67,7 @@ void GameStartScene::Initialization(float dt) {
 }
 
 void GameStartScene::bg2change(float) {
-  if (hero_) hero_->setState(2);
+  if (hero_) hero_->setState(HeroState::Ready);
   scheduleOnce([this](float dt) { GameStart(dt); }, 1.0f);
 }
 
@@ -135,21 +135,19 @@ eng::Ref<eng::Sprite> GameStartScene::addPicture(const std::string& file, std::s
 // enemy leaving after the fall closes (GamePass).
 void GameStartScene::enterPhase(Phase phase) {
   const battle_phases::Row& row = battle_phases::row(phase);
-  auto apply = [](int& flag, battle_phases::Flag to) {
-    if (to != battle_phases::Keep) flag = to;
-  };
+  using row_flag::apply;
   BattleState& s = state_;
-  apply(s.touchLocked, row.touchLocked);
-  apply(s.moveLocked, row.moveLocked);
-  apply(s.controlEnabled, row.controlEnabled);
-  apply(s.dragEnabled, row.dragEnabled);
-  apply(s.fightActive, row.fightActive);
-  apply(s.missionLive, row.missionLive);
-  apply(s.paused, row.paused);
-  apply(s.battleStarted, row.battleStarted);
-  apply(s.endBoardLock, row.endBoardLock);
-  apply(s.successShown, row.successShown);
-  apply(s.endingShown, row.endingShown);
+  apply(row.touchLocked, s.touchLocked);
+  apply(row.moveLocked, s.moveLocked);
+  apply(row.controlEnabled, s.controlEnabled);
+  apply(row.dragEnabled, s.dragEnabled);
+  apply(row.fightActive, s.fightActive);
+  apply(row.missionLive, s.missionLive);
+  apply(row.paused, s.paused);
+  apply(row.battleStarted, s.battleStarted);
+  apply(row.endBoardLock, s.endBoardLock);
+  apply(row.successShown, s.successShown);
+  apply(row.endingShown, s.endingShown);
   phase_ = phase;
 }
 

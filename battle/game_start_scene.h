@@ -62,7 +62,7 @@ public:
   // Enemies: the roster, the spawn tick and what enemies tell the battle.
   void CreateEnemy();
   void AddRamdonEnemy(float);
-  int GetRandomEnemyPositon(int kind);
+  int GetRandomEnemyPositon(EnemyKind kind);
   void HideEnemy(int rosterIndex, int slot) override;
   void RemoveEnemy(int rosterIndex, int slot) override;
   int missionIndex() const override { return state_.missionIndex; }
@@ -120,8 +120,8 @@ public:
 
   // Shots: positions are the firing or struck character's, in levelRoot coordinates.
   void PCAddBullet(int heroKind, int aimValue, int posX, int code, float x, float y) override;
-  void NPCAddBullet(int enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) override;
-  void NPCAddBulletHitEffect(int enemyKind, int a, int b, int code, float x, float y) override;
+  void NPCAddBullet(EnemyKind enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) override;
+  void NPCAddBulletHitEffect(EnemyKind enemyKind, int a, int b, int code, float x, float y) override;
   void removeEnemyShot(GameObjBullet* shot) override;
   void removeHitEffect(GameObjBullet* effect) override;
   void removeHeroShot(GameObjPCBullet* shot) override;
@@ -191,9 +191,9 @@ private:
 
   // What the battle shows of the combat's hits.
   void heroStruck() override;
-  void heroFell(short heroState, bool withSound) override;
+  void heroFell(HeroState heroState, bool withSound) override;
   void penalised(eng::Vec2 at) override;
-  void failureSequence(short heroState, bool withSound);
+  void failureSequence(HeroState heroState, bool withSound);
   void showDanger();
   void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
   void warnOfShots();

@@ -44,7 +44,7 @@ void GameStartScene::CreateHero(float) {
   CreatePauseMenu();
   state_.heroHealth = 100;
   state_.heroRunIn = 1;
-  hero_->setState(1);
+  hero_->setState(HeroState::Run);
   resolveSoundPaths();
   scheduleOnce([this](float dt) { Initialization(dt); }, 1.2f);
 }

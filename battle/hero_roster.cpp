@@ -112,6 +112,6 @@ void GameStartScene::ChangeHero() {
     hero->setPosition(x, 0);
     hero_ = hero;
     levelRoot_->addChild(hero_, kHeroZ);
-    hero_->setState(3);
+    hero_->setState(HeroState::Cover);
   }
 }

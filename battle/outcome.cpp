@@ -39,7 +39,7 @@ void GameStartScene::GamePass() {
 }
 
 void GameStartScene::GameNextLevel(float) {
-  if (hero_) hero_->setState(7);
+  if (hero_) hero_->setState(HeroState::Victory);
   scheduleOnce([this](float dt) { GameNextPhrase(dt); }, kNextPhraseDelay);
 }
 
@@ -152,7 +152,7 @@ void GameStartScene::GameOver(float) {
   unscheduleUpdate();
   combat_.storeLoss();
   state_.heroHealth = 0;
-  if (hero_) hero_->setState(14);
+  if (hero_) hero_->setState(HeroState::FinalCover);
   if (gameOverShade_) gameOverShade_->setVisible(false);
   if (statusBanner_) statusBanner_->setVisible(false);
   gameOverBoard_->play(battle_assets::kGameOverBoard);

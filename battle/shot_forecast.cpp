@@ -16,7 +16,7 @@ std::optional<Landing> forecastLanding(const GameObjBullet& shot) {
   }
 
   // The last rule that holds is the burst it ends in, as in the shot's own update.
-  const int kind = shot.ownerEnemyKind(), code = shot.shotCode();
+  const int kind = kindNumber(shot.ownerEnemyKind()), code = shot.shotCode();
   const st::ImpactRule* rule = nullptr;
   for (const st::ImpactRule& r : st::kImpactRules)
     if (st::inRules(r, kind, code)) rule = &r;

@@ -22,7 +22,7 @@ void GameStartScene::AddRamdonEnemy(float) {
   }
 }
 
-int GameStartScene::GetRandomEnemyPositon(int kind) { return spawner_.pickPoint(kind); }
+int GameStartScene::GetRandomEnemyPositon(EnemyKind kind) { return spawner_.pickPoint(kind); }
 
 void GameStartScene::HideEnemy(int rosterIndex, int slot) {
   if (!spawner_.takeOff(rosterIndex, slot)) return;
@@ -44,7 +44,7 @@ void GameStartScene::RemoveEnemy(int rosterIndex, int slot) {
   UpdateScore();
   followToughestEnemy();
   if (!spawner_.anyAlive()) {
-    if (hero_) hero_->setState(14);
+    if (hero_) hero_->setState(HeroState::FinalCover);
     GamePass();
   }
   enemy->removeAllChildren(true);

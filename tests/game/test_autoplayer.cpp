@@ -189,7 +189,7 @@ TEST_F(AutoplayerTest, AtTheGameOverBoardTheBotRetriesTheMission) {
   GameStartScene* battle = battleOf(lost.get());
   ASSERT_TRUE(battle);
   while (battle->state().heroHealth > 0 && director().frame() < 30000) {
-    if (battle->state().battleStarted == 1 && battle->hero() && battle->hero()->state() == 3) {
+    if (battle->state().battleStarted == 1 && battle->hero() && battle->hero()->state() == HeroState::Cover) {
       director().touches().queue(eng::TouchPhase::Began, 3, {400, 500});
       director().touches().queue(eng::TouchPhase::Ended, 3, {400, 1100});  // in the top band: no cover
     }

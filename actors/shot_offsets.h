@@ -2,6 +2,8 @@
 #include <array>
 #include <optional>
 
+#include "actors/enemy_kind.h"
+#include "actors/shot_tables.h"
 #include "engine/core/geometry.h"
 
 // Where a new shot starts, relative to the character that fires it or was struck: one row per kind.
@@ -29,7 +31,7 @@ struct KindMuzzles {
   int count;
 };
 // clang-format off
-inline constexpr std::array<KindMuzzles, 17> kEnemyMuzzles = {{
+inline constexpr std::array<KindMuzzles, kEnemyKindCount> kEnemyMuzzles = {{
     /*  1 */ {{{{1, 0, 50}}}, 1},
     /*  2 */ {{{{1, -30, 50}, {2, 30, 50}}}, 2},
     /*  3 */ {{{{1, -30, 50}, {2, 0, 50}, {3, 30, 50}}}, 3},
@@ -65,7 +67,7 @@ struct EffectPlace {
 inline constexpr int kEffectZDefault = 60;
 inline constexpr EffectPlace kUnknown = {false, 0, kEffectZDefault};
 // clang-format off
-inline constexpr std::array<std::array<EffectPlace, 2>, 17> kEffects = {{
+inline constexpr std::array<std::array<EffectPlace, 2>, kEnemyKindCount> kEffects = {{
     /*  1 */ {{{true, 60, 60}, kUnknown}},
     /*  2 */ {{{true, 60, 60}, kUnknown}},
     /*  3 */ {{{true, 60, 60}, kUnknown}},
@@ -94,18 +96,18 @@ inline std::optional<eng::Vec2> heroShot(int kind, int code, float x, float y) {
   return eng::Vec2{x + dx, y + kHeroMuzzleHeight};
 }
 
-inline std::optional<eng::Vec2> enemyShot(int kind, int code, float x, float y) {
-  if (kind < 1 || kind > 17) return std::nullopt;
-  const KindMuzzles& row = kEnemyMuzzles[static_cast<size_t>(kind - 1)];
+inline std::optional<eng::Vec2> enemyShot(EnemyKind kind, int code, float x, float y) {
+  if (!isEnemyKind(kind)) return std::nullopt;
+  const KindMuzzles& row = kEnemyMuzzles[kindIndex(kind)];
   for (int i = 0; i < row.count; ++i)
     if (row.muzzles[static_cast<size_t>(i)].code == code)
       return eng::Vec2{x + row.muzzles[static_cast<size_t>(i)].dx, y + row.muzzles[static_cast<size_t>(i)].dy};
   return std::nullopt;
 }
 
-inline EffectPlace effect(int kind, int code) {
-  if (kind < 1 || kind > 17 || (code != 1001 && code != 2001)) return kUnknown;
-  return kEffects[static_cast<size_t>(kind - 1)][code == 1001 ? 0 : 1];
+inline EffectPlace effect(EnemyKind kind, int code) {
+  if (!isEnemyKind(kind) || (code != shot_tables::kGunEffect && code != shot_tables::kCannonEffect)) return kUnknown;
+  return kEffects[kindIndex(kind)][code == shot_tables::kGunEffect ? 0 : 1];
 }
 
 }  // namespace shot_offsets

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "actors/enemy_kind.h"
+
 // What a defeated enemy is worth, by kind and the score code its behaviour left: a change of the mission's
 // score (never below 0), a fixed bonus, or a penalty (points, a miss and health).
 namespace score_table {
@@ -14,7 +16,7 @@ namespace detail {
 using K = Award::Kind;
 // Score codes 1, 2 and 3, by kind 1 … 17; kind 11 (the hostage) goes by its phase instead.
 // clang-format off
-inline constexpr std::array<std::array<Award, 3>, 17> kByCode = {{
+inline constexpr std::array<std::array<Award, 3>, kEnemyKindCount> kByCode = {{
     /*  1 */ {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}},
     /*  2 */ {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}},
     /*  3 */ {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}},
@@ -39,13 +41,13 @@ inline constexpr Award kHostageMustNotBeShot{K::Penalty, 10};
 }  // namespace detail
 
 // The fixed bonuses stand whatever the code; a code the kind has no entry for changes nothing.
-constexpr Award awardFor(int kind, int scoreCode, int choice) {
-  if (kind == 11) return choice != 0 ? detail::kHostageMayBeShot : detail::kHostageMustNotBeShot;
-  if (kind < 1 || kind > 17) return {};
-  const bool fixedBonus = detail::kByCode[static_cast<size_t>(kind - 1)][0].kind == Award::Kind::Bonus;
-  if (fixedBonus) return detail::kByCode[static_cast<size_t>(kind - 1)][0];
+constexpr Award awardFor(EnemyKind kind, int scoreCode, int choice) {
+  if (kind == EnemyKind::Hostage) return choice != 0 ? detail::kHostageMayBeShot : detail::kHostageMustNotBeShot;
+  if (!isEnemyKind(kind)) return {};
+  const auto& byCode = detail::kByCode[kindIndex(kind)];
+  if (byCode[0].kind == Award::Kind::Bonus) return byCode[0];
   if (scoreCode < 1 || scoreCode > 3) return {};
-  return detail::kByCode[static_cast<size_t>(kind - 1)][static_cast<size_t>(scoreCode - 1)];
+  return byCode[static_cast<size_t>(scoreCode - 1)];
 }
 
 }  // namespace score_table

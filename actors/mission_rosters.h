@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "actors/enemy_kind.h"
+
 // Each mission's fifty enemies in the order they come, and how many hits each kind takes in each mission.
 namespace mission_rosters {
 
@@ -35,17 +37,20 @@ inline constexpr std::array<Toughness, kMissions> kToughness = {{
 // clang-format on
 
 // Hit points of a kind in mission index 0 … 5.
-constexpr int toughness(int missionIndex, int kind) {
+constexpr int toughness(int missionIndex, EnemyKind kind) {
   const Toughness& t = kToughness[static_cast<size_t>(missionIndex)];
-  if (kind <= 5) return t.rifleman;
-  if (kind <= 9) return t.walker;
-  if (kind == 10) return t.surrendering;
-  if (kind == 11) return t.hostage;
-  if (kind == 12) return t.runner;
+  if (kind <= EnemyKind::ShortSweeper) return t.rifleman;
+  if (kind <= EnemyKind::Carrier) return t.walker;
+  if (kind == EnemyKind::Surrendering) return t.surrendering;
+  if (kind == EnemyKind::Hostage) return t.hostage;
+  if (kind == EnemyKind::Runner) return t.runner;
   return t.boss;
 }
 
 // Kinds that stand only on points kept for them (tags 110 …): a point they leave is kept for them again.
-constexpr bool hasReservedPoints(int kind) { return (kind >= 6 && kind <= 10) || (kind >= 12 && kind <= 17); }
+constexpr bool hasReservedPoints(EnemyKind kind) {
+  return (kind >= EnemyKind::Trooper && kind <= EnemyKind::Surrendering) ||
+         (kind >= EnemyKind::Runner && kind <= EnemyKind::Boss5);
+}
 
 }  // namespace mission_rosters
