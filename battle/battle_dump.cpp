@@ -69,12 +69,6 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   out["heroShots"] = describeAll(combat_.heroShots());
   out["enemyShots"] = describeAll(combat_.enemyShots());
   out["hitEffects"] = describeAll(combat_.hitEffects());
-  out["shotWarnings"] = shotWarnings_.describe();
   out["endScores"] = endScores_.describe();
-  out["missStamps"] = missStamps_.describe();
-  out["scoreDigits"] = scoreNumber_ ? scoreNumber_->shownDigits() : std::string();
-  if (bossHealthBar_) bossHealthBar_->dump(out);
-  out["enemiesLeftDigits"] = enemiesLeftNumber_ ? enemiesLeftNumber_->shownDigits() : std::string();
-  if (healthBar_)
-    out["healthBar"] = {{"current", healthBar_->getCurrentProgress()}, {"total", healthBar_->getTotalProgress()}};
+  hud_.dump(out);
 }

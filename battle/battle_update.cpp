@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kHintInterval = 0.3f;
 constexpr float kGameOverDelay = 2.0f;
 
 }  // namespace
@@ -23,7 +22,7 @@ void GameStartScene::update(float) {
   if (!wholeFrame) return;
   UpdateScore();
   if (state_.enemiesLeft == 0) {
-    shotWarnings_.clear();
+    hud_.shotWarnings().clear();
     if (hero_) hero_->setCoverFlag(0);
     unscheduleUpdate();
   }
@@ -31,18 +30,15 @@ void GameStartScene::update(float) {
 
 void GameStartScene::heroStruck() {
   scheduleOnce([this](float dt) { MissTimes(dt); }, 0);
-  showDanger();
+  hud_.showDanger();
   playEffect(battle_assets::kDangerSound);
 }
 
 void GameStartScene::heroFell(HeroState heroState, bool withSound) { failureSequence(heroState, withSound); }
 
 void GameStartScene::penalised(eng::Vec2 at) {
-  missStamps_.stamp(at);
-  showHint(missHint_.get(), missTimer_, [this](float dt) {
-    missTimer_ = 0;
-    close_miss(dt);
-  });
+  hud_.stampMiss(at);
+  hud_.showMiss();
   playEffect(battle_assets::kPenaltySound);
   scheduleOnce([this](float dt) { MissTimes(dt); }, 0);
 }
@@ -51,26 +47,11 @@ void GameStartScene::penalised(eng::Vec2 at) {
 // ends in. Only while the fight can still be lost: after the fall or the last kill no shot matters.
 void GameStartScene::warnOfShots() {
   if (!hero_ || state_.missionLive != 1 || state_.enemiesKilled >= mission_rosters::kRosterSize) {
-    shotWarnings_.clear();
+    hud_.shotWarnings().clear();
     return;
   }
-  if (shotWarnings_.refresh(combat_.enemyShots(), pointOf(*hero_).x, eng::Director::get().frame()))
+  if (hud_.shotWarnings().refresh(combat_.enemyShots(), pointOf(*hero_).x, eng::Director::get().frame()))
     playEffect(battle_assets::kShotWarningSound);
-}
-
-void GameStartScene::showDanger() {
-  showHint(dangerHint_.get(), dangerTimer_, [this](float dt) {
-    dangerTimer_ = 0;
-    close_danger(dt);
-  });
-}
-
-// Every show of a hint lasts the whole interval: a show while it is up starts the interval again. The hide
-// captures only the layer, so arming it allocates nothing.
-void GameStartScene::showHint(eng::Sprite* hint, int& timer, TimerFn hide) {
-  if (hint) hint->setVisible(true);
-  if (timer) unschedule(timer);
-  timer = scheduleOnce(std::move(hide), kHintInterval);
 }
 
 // Once only: a shot still rising after the hero fell may yet cost a penalty.

@@ -29,7 +29,7 @@ void show(const eng::Ref<T>& node, bool shown) {
 
 // Every button whose gate is open and whose box holds the point acts, in this order; a hit ends nothing.
 void GameStartScene::topBandButtons(eng::Vec2 at) {
-  if (hits(pauseButton_, at, kTopBandWidening)) pauseButtonPressed();
+  if (hits(hud_.pauseButton(), at, kTopBandWidening)) pauseButtonPressed();
   const bool pauseBoardOpen = touchRights().board == Board::Pause;
   if (pauseBoardOpen && hits(pauseRestartButton_, at, kTopBandWidening)) {
     leaveFromPauseBoard(Leave::Restart);
@@ -158,7 +158,7 @@ void GameStartScene::openPauseBoard() {
   playEffect(battle_assets::kOkSound);
   director.sound().pauseBackgroundMusic();
   showPauseBoard(true);
-  show(pauseButton_, true);
+  show(hud_.pauseButton(), true);
   show(statusBanner_, false);
   showRoster(true);
 }
@@ -183,5 +183,5 @@ void GameStartScene::showPauseBoard(bool shown) {
 
 // Escape on a desktop is the pause button, pressed where it stands.
 void GameStartScene::onBackKey() {
-  if (touchRights().press && pauseButton_) pauseButtonPressed();
+  if (touchRights().press && hud_.pauseButton()) pauseButtonPressed();
 }

@@ -103,6 +103,23 @@ void GameStartScene::HelpAsk(float) {
   helpNoButton_->setVisible(true);
 }
 
+void GameStartScene::SetGameContact(float) {
+  // Once answered, the help board has done its work: it goes whichever way the player left it.
+  if (helpAskBoard_) DeleteHelpMenu();
+  scheduleOnce([this](float dt) { GameContact(dt); }, 0.1f);
+}
+
+// The brief stays up to be read from the level load until the help question or this banner takes its place.
+void GameStartScene::GameContact(float) {
+  DeleteMissionBrief();
+  CreateGamePiont();
+  statusBanner_->play(battle_assets::kContact);
+  statusBanner_->setVisible(true);
+  playEffect(battle_assets::kContactSound);
+  scheduleOnce([this](float dt) { MissTimes(dt); }, 1.0f);
+  scheduleOnce([this](float dt) { BeginGame(dt); }, 1.0f);
+}
+
 void GameStartScene::BeginGame(float) {
   UpdateScore();
   showTopBar(true);
@@ -111,24 +128,6 @@ void GameStartScene::BeginGame(float) {
   if (hero_) hero_->HeroStart();
   const float interval = mission_rosters::kSpawnInterval;
   spawnTimer_ = schedule([this](float dt) { AddRamdonEnemy(dt); }, interval);
-}
-
-eng::Ref<eng::Armature> GameStartScene::addArmature(const std::string& file, std::string name, eng::Vec2 position,
-                                                    int z, int tag) {
-  eng::Ref<eng::Armature> armature = eng::Armature::create(file);
-  armature->setName(std::move(name));
-  armature->setPosition(position);
-  addChild(armature, z, tag);
-  return armature;
-}
-
-eng::Ref<eng::Sprite> GameStartScene::addPicture(const std::string& file, std::string name, eng::Vec2 position, int z) {
-  eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-  sprite->setName(std::move(name));
-  sprite->setAnchorPoint({0, 0});
-  sprite->setPosition(position);
-  addChild(sprite, z);
-  return sprite;
 }
 
 // The flags the dump shows change here, as the phase's row says, but for the pause button's gate that a last

@@ -11,20 +11,17 @@
 #include "actors/hero_battle_field.h"
 #include "actors/shot_field.h"
 #include "battle/battle_combat.h"
+#include "battle/battle_hud.h"
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
-#include "battle/boss_health_bar.h"
 #include "battle/end_scores.h"
 #include "battle/enemy_spawner.h"
+#include "battle/layer_nodes.h"
 #include "battle/locked_hero_nudge.h"
-#include "battle/miss_stamps.h"
-#include "battle/shot_warnings.h"
 #include "engine/anim/armature.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
-#include "widgets/game_obj_number.h"
-#include "widgets/progress_view.h"
 
 // The battle: one attempt at one mission, learnt from the "missionselect" record when the scene is made. It
 // comes up through a chain of one-shot timers (init, GamePhraseLoading, CreateHero, Initialization, bg2change,
@@ -147,7 +144,7 @@ public:
   const std::vector<eng::Ref<GameObjBullet>>& enemyShots() const { return combat_.enemyShots(); }
   const std::vector<eng::Ref<GameObjBullet>>& hitEffects() const { return combat_.hitEffects(); }
   const std::vector<eng::Ref<GameObjPCBullet>>& heroShots() const { return combat_.heroShots(); }
-  const ShotWarnings& shotWarnings() const { return shotWarnings_; }
+  const ShotWarnings& shotWarnings() const { return hud_.shotWarnings(); }
   const std::vector<int>& spawnSlots() const { return spawner_.slots(); }
   const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawner_.points(); }
 
@@ -157,15 +154,14 @@ private:
   void enterPhase(Phase phase);
   const battle_phases::Touches& touchRights() const { return battle_phases::row(phase_).touches; }
 
-  eng::Ref<eng::Armature> addArmature(const std::string& file, std::string name, eng::Vec2 position, int z, int tag);
+  eng::Ref<eng::Armature> addArmature(const std::string& file, std::string name, eng::Vec2 position, int z, int tag) {
+    return layer_nodes::addArmature(*this, file, std::move(name), position, z, tag);
+  }
   eng::Ref<eng::Armature> addBoardPiece(const std::string& movement, std::string name, eng::Vec2 at, int z, int tag);
-  eng::Ref<eng::Sprite> addPicture(const std::string& file, std::string name, eng::Vec2 position, int z);
   void playEffect(std::string_view name);
-  // Removes the node from its parent with clean-up and lets go of it.
   template <class T>
   static void removeNode(eng::Ref<T>& node) {
-    if (node) node->removeFromParent(true);
-    node = nullptr;
+    layer_nodes::removeNode(node);
   }
 
   // Board buttons, tested in the order the touch handler calls them.
@@ -194,8 +190,6 @@ private:
   void heroFell(HeroState heroState, bool withSound) override;
   void penalised(eng::Vec2 at) override;
   void failureSequence(HeroState heroState, bool withSound);
-  void showDanger();
-  void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
   void warnOfShots();
   void countAsDefeated(int count);
 
@@ -205,19 +199,13 @@ private:
   eng::Ref<eng::Node> levelRoot_;
   eng::Ref<eng::Armature> loadingOverlay_;
   eng::Ref<eng::Armature> statusBanner_, bonusBanner_, startBoard_;
-  eng::Ref<eng::Armature> pauseButton_;
   eng::Ref<eng::Armature> pauseBoard_, pauseShade_, pauseBackButton_, pauseRestartButton_, pausePlayButton_,
       pauseTitle_;
   eng::Ref<eng::Armature> helpAskBoard_, helpPlayHint_, helpExitButton_, helpYesButton_, helpNoButton_;
   std::array<eng::Ref<eng::Armature>, 3> helpPages_, helpTabs_;
-  eng::Ref<eng::Sprite> medalIcon_, enemyIcon_, missHint_, dangerHint_;
   eng::Ref<GameObjHero> hero_;
-  eng::Ref<ProgressView> healthBar_;
-  eng::Ref<BossHealthBar> bossHealthBar_;
-  eng::Ref<GameObjNumber> scoreNumber_, enemiesLeftNumber_;
-  ShotWarnings shotWarnings_;
   EndScores endScores_;
-  MissStamps missStamps_;
+  BattleHud hud_{*this, state_};
   EnemySpawner spawner_{state_};
   BattleCombat combat_{state_};
   eng::Ref<eng::Armature> gameOverShade_, gameOverBoard_, retryButton_, gameOverBackButton_;
@@ -225,5 +213,5 @@ private:
   std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_,
       heroUnlockHints_;  // kind 1 has no lock
   eng::Ref<LockedHeroNudge> lockedHeroNudge_ = eng::make<LockedHeroNudge>();
-  int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0, warningTimer_ = 0;  // 0 while not running
+  int spawnTimer_ = 0, warningTimer_ = 0;  // 0 while not running
 };

@@ -22,13 +22,11 @@ void GameStartScene::emptyField() {
   spawnTimer_ = 0;
   spawner_.clear();
   combat_.clear();
-  shotWarnings_.clear();
+  hud_.clearField();
   endScores_.hide();
-  missStamps_.clear();
   if (levelRoot_) levelRoot_->removeAllChildren(true);
   removeNode(levelRoot_);
   if (hero_) hero_->removeFromParent(true);
-  if (bossHealthBar_) bossHealthBar_->setVisible(false);
 }
 
 // The steps every way out shares, once its board has set its flags.

@@ -98,7 +98,7 @@ void GameStartScene::GamePerfectEnding(float) {
   successBackButton_->setPosition(kBackAt);
   successBackButton_->play(battle_assets::kEndBackButton);
   successBackButton_->setVisible(true);
-  if (pauseButton_) pauseButton_->setVisible(false);
+  if (hud_.pauseButton()) hud_.pauseButton()->setVisible(false);
 }
 
 void GameStartScene::CreateGameSuccessMenu() {

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/anim/armature.h"
+#include "engine/core/node.h"
+#include "engine/render/sprite.h"
+
+// The battle's pieces are added to the battle layer under their own names, and let go of the same way.
+namespace layer_nodes {
+
+eng::Ref<eng::Armature> addArmature(eng::Node& layer, const std::string& file, std::string name, eng::Vec2 position,
+                                    int z, int tag);
+// A picture anchored at its lower left corner.
+eng::Ref<eng::Sprite> addPicture(eng::Node& layer, const std::string& file, std::string name, eng::Vec2 position,
+                                 int z);
+
+// Removes the node from its parent with clean-up and lets go of it.
+template <class T>
+void removeNode(eng::Ref<T>& node) {
+  if (node) node->removeFromParent(true);
+  node = nullptr;
+}
+
+}  // namespace layer_nodes
