@@ -34,19 +34,10 @@ void GameStartScene::DeleteMissionBrief() {
   removeNode(startBoard_);
 }
 
-// A board piece plays its movement at once and waits hidden, so its box is there for the touch tests.
-eng::Ref<eng::Armature> GameStartScene::addBoardPiece(const std::string& movement, std::string name, eng::Vec2 at,
-                                                      int z, int tag) {
-  eng::Ref<eng::Armature> piece = addArmature(battle_assets::kBoards, std::move(name), at, z, tag);
-  piece->play(movement);
-  piece->setVisible(false);
-  return piece;
-}
-
 void GameStartScene::CreateHelpMenu() {
   const float h = eng::Director::get().winSize().height;
   auto add = [this](const std::string& movement, std::string name, eng::Vec2 at, int z, int tag) {
-    return addBoardPiece(movement, std::move(name), at, z, tag);
+    return layer_nodes::addBoardPiece(*this, movement, std::move(name), at, z, tag);
   };
   helpAskBoard_ = add(battle_assets::kHelpAsk, "helpAskBoard", {0, 50}, kHelpBoardZ, 1047656358);
   for (size_t i = 0; i < helpPages_.size(); ++i)
@@ -73,7 +64,7 @@ void GameStartScene::DeleteHelpMenu() {
 void GameStartScene::CreatePauseMenu() {
   const float h = eng::Director::get().winSize().height;
   auto add = [this](const std::string& movement, std::string name, eng::Vec2 at, int z, int tag) {
-    return addBoardPiece(movement, std::move(name), at, z, tag);
+    return layer_nodes::addBoardPiece(*this, movement, std::move(name), at, z, tag);
   };
   pauseBoard_ = add(battle_assets::kPauseBoard, "pauseBoard", {0, h - 120}, 103, 2);
   pauseBoard_->setScaleY(1.2f);

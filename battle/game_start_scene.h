@@ -17,7 +17,7 @@
 #include "battle/end_scores.h"
 #include "battle/enemy_spawner.h"
 #include "battle/layer_nodes.h"
-#include "battle/locked_hero_nudge.h"
+#include "battle/roster_board.h"
 #include "engine/anim/armature.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch.h"
@@ -157,7 +157,6 @@ private:
   eng::Ref<eng::Armature> addArmature(const std::string& file, std::string name, eng::Vec2 position, int z, int tag) {
     return layer_nodes::addArmature(*this, file, std::move(name), position, z, tag);
   }
-  eng::Ref<eng::Armature> addBoardPiece(const std::string& movement, std::string name, eng::Vec2 at, int z, int tag);
   void playEffect(std::string_view name);
   template <class T>
   static void removeNode(eng::Ref<T>& node) {
@@ -210,8 +209,6 @@ private:
   BattleCombat combat_{state_};
   eng::Ref<eng::Armature> gameOverShade_, gameOverBoard_, retryButton_, gameOverBackButton_;
   eng::Ref<eng::Armature> successBoard_, rateBoard_, nextButton_, successBackButton_;
-  std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_,
-      heroUnlockHints_;  // kind 1 has no lock
-  eng::Ref<LockedHeroNudge> lockedHeroNudge_ = eng::make<LockedHeroNudge>();
+  RosterBoard roster_{*this};
   int spawnTimer_ = 0, warningTimer_ = 0;  // 0 while not running
 };

@@ -1,5 +1,7 @@
 #include "battle/layer_nodes.h"
 
+#include "battle/battle_assets.h"
+
 namespace layer_nodes {
 
 eng::Ref<eng::Armature> addArmature(eng::Node& layer, const std::string& file, std::string name, eng::Vec2 position,
@@ -19,6 +21,14 @@ eng::Ref<eng::Sprite> addPicture(eng::Node& layer, const std::string& file, std:
   sprite->setPosition(position);
   layer.addChild(sprite, z);
   return sprite;
+}
+
+eng::Ref<eng::Armature> addBoardPiece(eng::Node& layer, const std::string& movement, std::string name, eng::Vec2 at,
+                                      int z, int tag) {
+  eng::Ref<eng::Armature> piece = addArmature(layer, battle_assets::kBoards, std::move(name), at, z, tag);
+  piece->play(movement);
+  piece->setVisible(false);
+  return piece;
 }
 
 }  // namespace layer_nodes

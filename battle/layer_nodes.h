@@ -14,6 +14,10 @@ eng::Ref<eng::Armature> addArmature(eng::Node& layer, const std::string& file, s
 eng::Ref<eng::Sprite> addPicture(eng::Node& layer, const std::string& file, std::string name, eng::Vec2 position,
                                  int z);
 
+// A board piece plays its movement at once and waits hidden, so its box is there for the touch tests.
+eng::Ref<eng::Armature> addBoardPiece(eng::Node& layer, const std::string& movement, std::string name, eng::Vec2 at,
+                                      int z, int tag);
+
 // Removes the node from its parent with clean-up and lets go of it.
 template <class T>
 void removeNode(eng::Ref<T>& node) {
