@@ -69,6 +69,6 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   out["heroShots"] = describeAll(combat_.heroShots());
   out["enemyShots"] = describeAll(combat_.enemyShots());
   out["hitEffects"] = describeAll(combat_.hitEffects());
-  out["endScores"] = endScores_.describe();
+  out["endScores"] = boards_.describeEndScores();
   hud_.dump(out);
 }

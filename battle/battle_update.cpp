@@ -61,7 +61,6 @@ void GameStartScene::failureSequence(HeroState heroState, bool withSound) {
   if (withSound) playEffect(battle_assets::kFailSound);
   enterPhase(Phase::Lost);
   CreateGameOverMenu();
-  gameOverShade_->play(battle_assets::kGameOverShade);
-  gameOverShade_->setVisible(true);
+  boards_.showGameOverShade();
   scheduleOnce([this](float dt) { GameOver(dt); }, kGameOverDelay);
 }

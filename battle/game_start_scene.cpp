@@ -98,14 +98,12 @@ void GameStartScene::HelpAsk(float) {
   DeleteMissionBrief();  // the question takes the brief's place
   CreateHelpMenu();
   playEffect(battle_assets::kOpenSound);
-  helpAskBoard_->setVisible(true);
-  helpYesButton_->setVisible(true);
-  helpNoButton_->setVisible(true);
+  boards_.askHelp();
 }
 
 void GameStartScene::SetGameContact(float) {
   // Once answered, the help board has done its work: it goes whichever way the player left it.
-  if (helpAskBoard_) DeleteHelpMenu();
+  if (boards_.helpBuilt()) DeleteHelpMenu();
   scheduleOnce([this](float dt) { GameContact(dt); }, 0.1f);
 }
 
@@ -113,8 +111,7 @@ void GameStartScene::SetGameContact(float) {
 void GameStartScene::GameContact(float) {
   DeleteMissionBrief();
   CreateGamePiont();
-  statusBanner_->play(battle_assets::kContact);
-  statusBanner_->setVisible(true);
+  boards_.showContact();
   playEffect(battle_assets::kContactSound);
   scheduleOnce([this](float dt) { MissTimes(dt); }, 1.0f);
   scheduleOnce([this](float dt) { BeginGame(dt); }, 1.0f);

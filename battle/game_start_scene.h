@@ -10,11 +10,11 @@
 #include "actors/game_obj_hero.h"
 #include "actors/hero_battle_field.h"
 #include "actors/shot_field.h"
+#include "battle/battle_boards.h"
 #include "battle/battle_combat.h"
 #include "battle/battle_hud.h"
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
-#include "battle/end_scores.h"
 #include "battle/enemy_spawner.h"
 #include "battle/layer_nodes.h"
 #include "battle/roster_board.h"
@@ -154,14 +154,7 @@ private:
   void enterPhase(Phase phase);
   const battle_phases::Touches& touchRights() const { return battle_phases::row(phase_).touches; }
 
-  eng::Ref<eng::Armature> addArmature(const std::string& file, std::string name, eng::Vec2 position, int z, int tag) {
-    return layer_nodes::addArmature(*this, file, std::move(name), position, z, tag);
-  }
   void playEffect(std::string_view name);
-  template <class T>
-  static void removeNode(eng::Ref<T>& node) {
-    layer_nodes::removeNode(node);
-  }
 
   // Board buttons, tested in the order the touch handler calls them.
   void topBandButtons(eng::Vec2 at);
@@ -196,19 +189,11 @@ private:
   Phase phase_ = Phase::Starting;
 
   eng::Ref<eng::Node> levelRoot_;
-  eng::Ref<eng::Armature> loadingOverlay_;
-  eng::Ref<eng::Armature> statusBanner_, bonusBanner_, startBoard_;
-  eng::Ref<eng::Armature> pauseBoard_, pauseShade_, pauseBackButton_, pauseRestartButton_, pausePlayButton_,
-      pauseTitle_;
-  eng::Ref<eng::Armature> helpAskBoard_, helpPlayHint_, helpExitButton_, helpYesButton_, helpNoButton_;
-  std::array<eng::Ref<eng::Armature>, 3> helpPages_, helpTabs_;
   eng::Ref<GameObjHero> hero_;
-  EndScores endScores_;
+  BattleBoards boards_{*this};
   BattleHud hud_{*this, state_};
   EnemySpawner spawner_{state_};
   BattleCombat combat_{state_};
-  eng::Ref<eng::Armature> gameOverShade_, gameOverBoard_, retryButton_, gameOverBackButton_;
-  eng::Ref<eng::Armature> successBoard_, rateBoard_, nextButton_, successBackButton_;
   RosterBoard roster_{*this};
   int spawnTimer_ = 0, warningTimer_ = 0;  // 0 while not running
 };

@@ -31,4 +31,11 @@ eng::Ref<eng::Armature> addBoardPiece(eng::Node& layer, const std::string& movem
   return piece;
 }
 
+bool hits(const eng::Node* node, eng::Vec2 at, float widen) {
+  if (!node) return false;
+  eng::Rect box = node->boundingBox();
+  box.width += widen;
+  return box.containsPoint(at);
+}
+
 }  // namespace layer_nodes

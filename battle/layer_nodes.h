@@ -18,6 +18,9 @@ eng::Ref<eng::Sprite> addPicture(eng::Node& layer, const std::string& file, std:
 eng::Ref<eng::Armature> addBoardPiece(eng::Node& layer, const std::string& movement, std::string name, eng::Vec2 at,
                                       int z, int tag);
 
+// A button's hit area is its box, shown or not, widened to the right by `widen`; no node, no hit.
+bool hits(const eng::Node* node, eng::Vec2 at, float widen = 0);
+
 // Removes the node from its parent with clean-up and lets go of it.
 template <class T>
 void removeNode(eng::Ref<T>& node) {

@@ -23,9 +23,9 @@ void GameStartScene::emptyField() {
   spawner_.clear();
   combat_.clear();
   hud_.clearField();
-  endScores_.hide();
+  boards_.hideEndScores();
   if (levelRoot_) levelRoot_->removeAllChildren(true);
-  removeNode(levelRoot_);
+  layer_nodes::removeNode(levelRoot_);
   if (hero_) hero_->removeFromParent(true);
 }
 

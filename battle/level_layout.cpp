@@ -32,14 +32,7 @@ void GameStartScene::GamePhraseLoading(float) {
   addChild(levelRoot_, 0);
   levelRoot_->setScaleY(director.winSize().height / director.visibleSize().height);
 
-  const size_t mission = static_cast<size_t>(state_.missionIndex);
-  statusBanner_->play(battle_assets::kMissionBanners[mission]);
-  statusBanner_->setVisible(true);
-  bonusBanner_->play(battle_assets::kNoMissBonusBanner);
-  bonusBanner_->setVisible(true);
-  startBoard_->setPosition(0, 0);
-  startBoard_->play(battle_assets::kStartBoards[mission]);
-  startBoard_->setVisible(true);
+  boards_.showBrief(static_cast<size_t>(state_.missionIndex));
   scheduleOnce([this](float dt) { CreateHero(dt); }, 0.1f);
 }
 
