@@ -1,6 +1,7 @@
 #include "actors/mission_rosters.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
+#include "battle/layer_nodes.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"

@@ -16,17 +16,16 @@
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "battle/enemy_spawner.h"
-#include "battle/layer_nodes.h"
 #include "battle/roster_board.h"
-#include "engine/anim/armature.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch.h"
-#include "engine/render/sprite.h"
 
 // The battle: one attempt at one mission, learnt from the "missionselect" record when the scene is made. It
 // comes up through a chain of one-shot timers (init, GamePhraseLoading, CreateHero, Initialization, bg2change,
 // GameStart, HelpAsk, SetGameContact, GameContact, BeginGame) and then runs from its per-frame update and its
-// touch handlers. Its lock flags change by phase (battle_phases.h), and the touch handlers ask the phase.
+// touch handlers. Its lock flags change by phase (battle_phases.h), and the touch handlers ask the phase. Its
+// parts keep their own pieces: the spawner, the combat, the heads-up display, the boards and the hero roster;
+// the entry points below decide what follows and pass the work on to them.
 class GameStartScene : public eng::Layer,
                        public HeroBattleField,
                        public ShotField,
