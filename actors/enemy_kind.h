@@ -7,11 +7,11 @@
 enum class EnemyKind : int {
   None = 0,  // the owner of a shot no enemy fired
   Rifleman = 1,
-  PairRifleman = 2,  // two shots a fire
-  Sweeper = 3,       // sweeps left to right, counting its shots
-  BurstRifleman = 4,
-  ShortSweeper = 5,  // sweeps without a count
-  Trooper = 6,       // walks in under cover
+  PairRifleman = 2,   // two shots a fire
+  Sweeper = 3,        // sweeps its fire across, counting its shots
+  BurstRifleman = 4,  // longer runs of single shots
+  ShortSweeper = 5,   // sweeps without a count
+  Trooper = 6,        // walks in under cover
   Gunner = 7,
   Launcher = 8,
   Carrier = 9,

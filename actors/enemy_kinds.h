@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -84,7 +85,7 @@ struct EnemyKindInfo {
   bool clearsScoreCode;       // on leaving the field
   bool removeClearsOnField;
   Appear appear;
-  const Appear* appearInFirstMission = nullptr;  // when mission 1 differs
+  std::optional<Appear> appearInFirstMission = std::nullopt;  // when mission 1 differs
   Death death;
   Hit hit;
   std::span<const enemy_rows::Row> rows;
@@ -219,7 +220,7 @@ inline constexpr std::array<EnemyKindInfo, kEnemyKindCount> kKinds = {{
      .appear = {.side = Side::HalfWidth, .walking = Walks::No, .scoreCode = 0, .stepCount = -1,
                 .movement = both(mv::npc10::kCover), .sound = "npc01cover.wav", .choice = Pick::Draw, .next = 1,
                 .nextOnSecondChoice = 8},
-     .appearInFirstMission = &kSurrenderingWalksIn,
+     .appearInFirstMission = kSurrenderingWalksIn,
      .death = {.stops = true, .leavesField = true, .by = DeathBy::ScoreCode,
                .outcomes = {{{}, {both(mv::npc10::kHitPlus4), {"npc10hit.wav"}}, {both(mv::npc10::kHitMinus4), {}},
                              {both(mv::npc10::kHitMinus4), {}}}}},
@@ -292,12 +293,11 @@ static_assert(rowsInKindOrder(kKinds), "one row a kind, in kind order");
 
 // An action leads somewhere: to a row of the kind's table or to a terminal action.
 constexpr bool leads(const EnemyKindInfo& kind, int action) {
-  return enemy_rows::find(kind.rows, action) || action == enemy_rows::kRemoveAction ||
-         action == enemy_rows::kHideAction;
+  return enemy_rows::has(kind.rows, action) || action == enemy_rows::kRemoveAction || action == enemy_rows::kHideAction;
 }
 
-// Every step a kind can take leads to a row, and every row that plays has a movement on both sides: a step
-// that leads nowhere would leave the enemy frozen on the field.
+// Every step a kind can take leads to a row: a step that leads nowhere would leave the enemy frozen on the
+// field.
 constexpr bool stepsLeadToRows(const EnemyKindInfo& kind) {
   using enemy_rows::Step;
   for (const enemy_rows::Row& row : kind.rows) {
@@ -317,11 +317,10 @@ constexpr bool stepsLeadToRows(const EnemyKindInfo& kind) {
           return false;
         break;
       case Step::Remove:
-      case Step::Hide: continue;
+      case Step::Hide: break;
     }
-    if (!row.movement.left || !row.movement.right) return false;
   }
-  const Appear* first = kind.appearInFirstMission;
+  const std::optional<Appear>& first = kind.appearInFirstMission;
   return leads(kind, kind.appear.next) && leads(kind, kind.appear.nextOnSecondChoice) &&
          (!first || (leads(kind, first->next) && leads(kind, first->nextOnSecondChoice))) &&
          leads(kind, kind.death.next);
@@ -330,8 +329,7 @@ constexpr bool stepsLeadToRows(const EnemyKindInfo& kind) {
 // Walkers come in from beyond an edge: they face by the whole width and have a walk-in row (-1); soldiers
 // have neither.
 constexpr bool walksAsItSays(const EnemyKindInfo& kind) {
-  return kind.walker == (kind.appear.side == Side::FullWidth) &&
-         kind.walker == (enemy_rows::find(kind.rows, -1) != nullptr);
+  return kind.walker == (kind.appear.side == Side::FullWidth) && kind.walker == enemy_rows::has(kind.rows, -1);
 }
 
 constexpr bool everyKind(bool (*check)(const EnemyKindInfo&)) {

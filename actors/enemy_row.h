@@ -74,6 +74,14 @@ struct Patterns {
   std::array<int, 5> firstRows{};
 };
 
+// Whether a row answers `action`: the compile-time checks ask this, as a sanitised build cannot compare the
+// address of a table row with nullptr while it compiles.
+constexpr bool has(std::span<const Row> rows, int action) {
+  for (const Row& r : rows)
+    if (r.action == action) return true;
+  return false;
+}
+
 constexpr const Row* find(std::span<const Row> rows, int action) {
   for (const Row& r : rows)
     if (r.action == action) return &r;

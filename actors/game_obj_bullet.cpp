@@ -93,7 +93,7 @@ void GameObjBullet::setState(short state) {
     return;
   }
 
-  if (state == 1) {
+  if (state == kEnemyFlightState) {
     unscheduleAllTimers();
     if (flightArmature_) flightArmature_->setVisible(true);
     if (const st::Flight* flight = st::find(st::kEnemyFlights, kindNumber(ownerEnemyKind_), shotCode_)) {
@@ -103,7 +103,7 @@ void GameObjBullet::setState(short state) {
       phase_ = 2;
     }
   }
-  if (state == 1 || state == 2) {
+  if (state == kEnemyFlightState || state == kHeroFlightState) {
     if (flightArmature_) flightArmature_->setVisible(true);
     if (const st::Flight* flight = st::find(st::kHeroFlights, ownerHeroKind_, shotCode_)) {
       halted_ = 0;
@@ -147,9 +147,10 @@ void GameObjBullet::bulletmovementCallback(eng::Armature*, eng::MovementEvent ev
 
   if (phase_ == 2) {
     if (heroOwned())
-      setState(2);
+      setState(kHeroFlightState);
     else if (enemyKindOwned() && ownerEnemyKind_ != EnemyKind::Trooper)
-      setState(1);  // the flight starts again while the shot goes on moving; the trooper's flies on without it
+      setState(kEnemyFlightState);  // the flight starts again while the shot goes on moving; the trooper's flies on
+                                    // without it
   } else if (phase_ == 1) {
     eng::Ref<GameObjBullet> keep(this);  // the battle's list may hold the last reference
     hitReady_ = 0;

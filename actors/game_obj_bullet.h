@@ -18,8 +18,10 @@ class GameObjBullet : public eng::Node {
 public:
   static constexpr int kFlightTag = 102;
   static constexpr int kEffectTag = 105;
-  static constexpr short kFirstState = 1;  // what the battle sets right after adding the shot
+  static constexpr short kEnemyFlightState = 1;
+  static constexpr short kHeroFlightState = 2;
   static constexpr short kAboveFieldState = 100;
+  static constexpr short kFirstState = kEnemyFlightState;  // what the battle sets right after adding the shot
 
   void onEnter() override;
   void onExit() override;
@@ -94,7 +96,7 @@ private:
 // A hero shot: the same flight, rising instead of falling, and it leaves the battle's hero shots when it ends.
 class GameObjPCBullet : public GameObjBullet {
 public:
-  static constexpr short kFirstState = 2;
+  static constexpr short kFirstState = kHeroFlightState;
 
 protected:
   void leaveShotList(ShotField& field) override;

@@ -41,7 +41,7 @@ struct Row {
 // clang-format off
 using S = HeroState;
 inline constexpr std::array<Row, kStateCount> kRows = {{
-    //  state          shooting protect cover facing stop              movement          sound            code
+    // state         shoot prot cover face  stop               movement          sound            code from cover
     {S::Run,         Keep, On,  Off,  Off,  Stop::WithActions, Move::Stand,      Sound::Run,        1, false},
     {S::Ready,       Keep, On,  Off,  Off,  Stop::WithActions, Move::Ready,      Sound::Ready,      2, false},
     {S::Cover,       Off,  Off, On,   Keep, Stop::Armature,    Move::CoverStop,  Sound::None,       3, false},
@@ -103,10 +103,13 @@ constexpr const Completion* completion(int code) {
 
 // Every state's completion code has a completion, and every completion leads to a state of the table.
 constexpr bool completionsLeadToRows() {
-  for (const Row& r : kRows)
-    if (!completion(r.completionCode)) return false;
+  for (const Row& r : kRows) {
+    bool found = false;
+    for (const Completion& c : kCompletions) found = found || c.code == r.completionCode;
+    if (!found) return false;
+  }
   for (const Completion& c : kCompletions)
-    if (!row(c.nextState)) return false;
+    if (c.nextState < kFirst || c.nextState > kLast) return false;
   return true;
 }
 static_assert(completionsLeadToRows(), "a completion code without a completion, or a next state without a row");

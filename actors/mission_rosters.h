@@ -22,7 +22,7 @@ inline constexpr std::array<std::array<int, kRosterSize>, kMissions> kRosters = 
     {12, 1, 3, 4, 5, 2, 11, 3, 5, 2,     1, 6, 2, 4, 3, 1, 2, 10, 3, 1,    3, 1, 7, 2, 1, 4, 3, 2, 11, 3,     2, 1, 2, 8, 1, 2, 4, 3, 10, 3,     2, 1, 9, 1, 4, 2, 5, 3, 2, 17},
 }};
 
-// Hits a kind takes, by mission: kinds 1-5, 6-9, 10, 11, 12, 13-17.
+// Hits a kind takes, by mission, for each group of kinds.
 struct Toughness {
   int rifleman, walker, surrendering, hostage, runner, boss;
 };
@@ -34,23 +34,52 @@ inline constexpr std::array<Toughness, kMissions> kToughness = {{
     {5, 20, 5, 1, 20, 100},
     {6, 24, 6, 1, 24, 120},
 }};
-// clang-format on
 
-// Hit points of a kind in mission index 0 … 5.
+// Each kind's toughness group, and whether it stands only on points kept for it (tags 110 …): a point such a
+// kind leaves is kept for it again.
+struct KindInRoster {
+  EnemyKind kind;
+  int Toughness::*hits;
+  bool keepsPoints;
+};
+using E = EnemyKind;
+inline constexpr std::array<KindInRoster, kEnemyKindCount> kByKind = {{
+    {.kind = E::Rifleman,      .hits = &Toughness::rifleman,     .keepsPoints = false},
+    {.kind = E::PairRifleman,  .hits = &Toughness::rifleman,     .keepsPoints = false},
+    {.kind = E::Sweeper,       .hits = &Toughness::rifleman,     .keepsPoints = false},
+    {.kind = E::BurstRifleman, .hits = &Toughness::rifleman,     .keepsPoints = false},
+    {.kind = E::ShortSweeper,  .hits = &Toughness::rifleman,     .keepsPoints = false},
+    {.kind = E::Trooper,       .hits = &Toughness::walker,       .keepsPoints = true},
+    {.kind = E::Gunner,        .hits = &Toughness::walker,       .keepsPoints = true},
+    {.kind = E::Launcher,      .hits = &Toughness::walker,       .keepsPoints = true},
+    {.kind = E::Carrier,       .hits = &Toughness::walker,       .keepsPoints = true},
+    {.kind = E::Surrendering,  .hits = &Toughness::surrendering, .keepsPoints = true},
+    {.kind = E::Hostage,       .hits = &Toughness::hostage,      .keepsPoints = false},
+    {.kind = E::Runner,        .hits = &Toughness::runner,       .keepsPoints = true},
+    {.kind = E::Boss1,         .hits = &Toughness::boss,         .keepsPoints = true},
+    {.kind = E::Boss2,         .hits = &Toughness::boss,         .keepsPoints = true},
+    {.kind = E::Boss3,         .hits = &Toughness::boss,         .keepsPoints = true},
+    {.kind = E::Boss4,         .hits = &Toughness::boss,         .keepsPoints = true},
+    {.kind = E::Boss5,         .hits = &Toughness::boss,         .keepsPoints = true},
+}};
+// clang-format on
+static_assert(rowsInKindOrder(kByKind), "one row a kind, in kind order");
+
+constexpr bool rostersHoldKinds() {
+  for (const auto& roster : kRosters)
+    for (int kind : roster)
+      if (!isEnemyKind(static_cast<EnemyKind>(kind))) return false;
+  return true;
+}
+static_assert(rostersHoldKinds(), "a roster names a kind that does not exist");
+
+// Hit points of a kind in mission index 0 … 5; a number below the kinds counts as a rifleman, above as a boss.
 constexpr int toughness(int missionIndex, EnemyKind kind) {
   const Toughness& t = kToughness[static_cast<size_t>(missionIndex)];
-  if (kind <= EnemyKind::ShortSweeper) return t.rifleman;
-  if (kind <= EnemyKind::Carrier) return t.walker;
-  if (kind == EnemyKind::Surrendering) return t.surrendering;
-  if (kind == EnemyKind::Hostage) return t.hostage;
-  if (kind == EnemyKind::Runner) return t.runner;
-  return t.boss;
+  if (!isEnemyKind(kind)) return kind < EnemyKind::Rifleman ? t.rifleman : t.boss;
+  return t.*kByKind[kindIndex(kind)].hits;
 }
 
-// Kinds that stand only on points kept for them (tags 110 …): a point they leave is kept for them again.
-constexpr bool hasReservedPoints(EnemyKind kind) {
-  return (kind >= EnemyKind::Trooper && kind <= EnemyKind::Surrendering) ||
-         (kind >= EnemyKind::Runner && kind <= EnemyKind::Boss5);
-}
+constexpr bool hasReservedPoints(EnemyKind kind) { return isEnemyKind(kind) && kByKind[kindIndex(kind)].keepsPoints; }
 
 }  // namespace mission_rosters

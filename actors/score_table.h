@@ -14,28 +14,34 @@ struct Award {
 
 namespace detail {
 using K = Award::Kind;
-// Score codes 1, 2 and 3, by kind 1 … 17; kind 11 (the hostage) goes by its phase instead.
+using E = EnemyKind;
+struct KindAwards {
+  EnemyKind kind;
+  std::array<Award, 3> byCode;  // score codes 1, 2 and 3
+};
+// The hostage goes by its phase instead.
 // clang-format off
-inline constexpr std::array<std::array<Award, 3>, kEnemyKindCount> kByCode = {{
-    /*  1 */ {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}},
-    /*  2 */ {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}},
-    /*  3 */ {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}},
-    /*  4 */ {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}},
-    /*  5 */ {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}},
-    /*  6 */ {{{K::Penalty, 10}, {K::Change, 3}, {}}},
-    /*  7 */ {{{K::Bonus, 4}, {K::Bonus, 4}, {K::Bonus, 4}}},
-    /*  8 */ {{{K::Bonus, 5}, {K::Bonus, 5}, {K::Bonus, 5}}},
-    /*  9 */ {{{K::Bonus, 6}, {K::Bonus, 6}, {K::Bonus, 6}}},
-    /* 10 */ {{{K::Change, 4}, {K::Change, -4}, {K::Penalty, 4}}},
-    /* 11 */ {{}},
-    /* 12 */ {{{K::Bonus, 2}, {K::Bonus, 2}, {K::Bonus, 2}}},
-    /* 13 */ {{{K::Bonus, 10}, {K::Bonus, 10}, {K::Bonus, 10}}},
-    /* 14 */ {{{K::Bonus, 20}, {K::Bonus, 20}, {K::Bonus, 20}}},
-    /* 15 */ {{{K::Bonus, 30}, {K::Bonus, 30}, {K::Bonus, 30}}},
-    /* 16 */ {{{K::Bonus, 40}, {K::Bonus, 40}, {K::Bonus, 40}}},
-    /* 17 */ {{{K::Bonus, 50}, {K::Bonus, 50}, {K::Bonus, 50}}},
+inline constexpr std::array<KindAwards, kEnemyKindCount> kByCode = {{
+    {E::Rifleman,      {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}}},
+    {E::PairRifleman,  {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}}},
+    {E::Sweeper,       {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}}},
+    {E::BurstRifleman, {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}}},
+    {E::ShortSweeper,  {{{K::Change, 1}, {K::Change, -2}, {K::Change, 2}}}},
+    {E::Trooper,       {{{K::Penalty, 10}, {K::Change, 3}, {}}}},
+    {E::Gunner,        {{{K::Bonus, 4}, {K::Bonus, 4}, {K::Bonus, 4}}}},
+    {E::Launcher,      {{{K::Bonus, 5}, {K::Bonus, 5}, {K::Bonus, 5}}}},
+    {E::Carrier,       {{{K::Bonus, 6}, {K::Bonus, 6}, {K::Bonus, 6}}}},
+    {E::Surrendering,  {{{K::Change, 4}, {K::Change, -4}, {K::Penalty, 4}}}},
+    {E::Hostage,       {{}}},
+    {E::Runner,        {{{K::Bonus, 2}, {K::Bonus, 2}, {K::Bonus, 2}}}},
+    {E::Boss1,         {{{K::Bonus, 10}, {K::Bonus, 10}, {K::Bonus, 10}}}},
+    {E::Boss2,         {{{K::Bonus, 20}, {K::Bonus, 20}, {K::Bonus, 20}}}},
+    {E::Boss3,         {{{K::Bonus, 30}, {K::Bonus, 30}, {K::Bonus, 30}}}},
+    {E::Boss4,         {{{K::Bonus, 40}, {K::Bonus, 40}, {K::Bonus, 40}}}},
+    {E::Boss5,         {{{K::Bonus, 50}, {K::Bonus, 50}, {K::Bonus, 50}}}},
 }};
 // clang-format on
+static_assert(rowsInKindOrder(kByCode), "one row a kind, in kind order");
 inline constexpr Award kHostageMayBeShot{K::Change, 10};
 inline constexpr Award kHostageMustNotBeShot{K::Penalty, 10};
 }  // namespace detail
@@ -44,7 +50,7 @@ inline constexpr Award kHostageMustNotBeShot{K::Penalty, 10};
 constexpr Award awardFor(EnemyKind kind, int scoreCode, int choice) {
   if (kind == EnemyKind::Hostage) return choice != 0 ? detail::kHostageMayBeShot : detail::kHostageMustNotBeShot;
   if (!isEnemyKind(kind)) return {};
-  const auto& byCode = detail::kByCode[kindIndex(kind)];
+  const auto& byCode = detail::kByCode[kindIndex(kind)].byCode;
   if (byCode[0].kind == Award::Kind::Bonus) return byCode[0];
   if (scoreCode < 1 || scoreCode > 3) return {};
   return byCode[static_cast<size_t>(scoreCode - 1)];

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "actors/enemy_kind.h"
+
 // The shots' behaviour as data: which picture a shot shows, which flight movement it plays, how far it moves a
 // frame and where it bursts, by owner kind and shot code. Each source line holds one line of the design
 // tables; GameObjBullet only carries the rows out.
@@ -191,5 +193,22 @@ constexpr const Entry* find(const Entry (&table)[N], int kind, int code) {
 constexpr bool inRules(const ImpactRule& rule, int kind, int code) {
   return kind >= 0 && kind < 32 && (rule.kinds >> kind & 1u) != 0 && rule.codes.has(code);
 }
+
+// The enemy tables name only kinds there are.
+template <class Entry, size_t N>
+constexpr bool namesEnemyKinds(const Entry (&table)[N]) {
+  for (const Entry& e : table)
+    if (!isEnemyKind(static_cast<EnemyKind>(e.kind))) return false;
+  return true;
+}
+constexpr bool rulesNameEnemyKinds() {
+  const uint32_t every = ((uint32_t{1} << (kEnemyKindCount + 1)) - 1) & ~uint32_t{1};
+  for (const ImpactRule& rule : kImpactRules)
+    if ((rule.kinds & ~every) != 0) return false;
+  return true;
+}
+static_assert(namesEnemyKinds(kEnemyMuzzles) && namesEnemyKinds(kEnemyFlights) && namesEnemyKinds(kEnemySteps) &&
+                  rulesNameEnemyKinds(),
+              "a shot table names a kind that does not exist");
 
 }  // namespace shot_tables

@@ -26,6 +26,15 @@ TEST(EnemyKinds, EveryKindNamesItsOwnArmatureAndOnlyMovementsUnderItsPrefix) {
   EXPECT_EQ(ek::info(static_cast<EnemyKind>(18)), nullptr);
 }
 
+// A row that plays with no movement would never complete, and the enemy would freeze.
+TEST(EnemyKinds, EveryRowThatPlaysHasAMovementForEitherSide) {
+  for (const ek::EnemyKindInfo& info : ek::kKinds)
+    for (const er::Row& row : info.rows)
+      if (row.step != er::Step::Remove && row.step != er::Step::Hide) {
+        EXPECT_TRUE(row.movement.left && row.movement.right) << info.armature << " row " << row.action;
+      }
+}
+
 // The tables are checked as they compile; these small tables show that the checks catch what they say.
 TEST(EnemyKinds, TheStepCheckRefusesAStepThatLeadsToNoRow) {
   using er::Step;
@@ -60,7 +69,6 @@ TEST(EnemyKinds, TheStepCheckRefusesAStepThatLeadsToNoRow) {
        false},
       {"patterns that start at rows", {cover, row(1, Step::Choose, er::kNoAction, move)}, {2, {0, 1}}, 1, true},
       {"an appearance that leads to no row", {cover}, {}, 1, false},
-      {"a row that plays without a movement", {cover, row(1, Step::Play, 0, {})}, {}, 1, false},
       {"a removing row needs no movement", {cover, row(1, Step::Remove, er::kNoAction, {})}, {}, 1, true},
   };
   for (const Case& c : cases) {

@@ -25,11 +25,11 @@ class MonkeyInvariantTest : public BattleTest {
 protected:
   // With long movements several enemies stand on the field at once; with the short ones they come and go.
   GameStartScene& fighting(bool longMoves = true) {
-    for (const enemy_kinds::EnemyKindInfo& info : enemy_kinds::kKinds) {
-      if (!longMoves) break;
-      const std::set<std::string> moves = kindMovements(info);
-      writeBoxArmature(std::string(info.armature), {moves.begin(), moves.end()}, 1000);
-    }
+    if (longMoves)
+      for (const enemy_kinds::EnemyKindInfo& info : enemy_kinds::kKinds) {
+        const std::set<std::string> moves = kindMovements(info);
+        writeBoxArmature(std::string(info.armature), {moves.begin(), moves.end()}, 1000);
+      }
     director().settings().setInt("Help", 1);
     GameStartScene& b = start(1);
     frames(kBeginGame);
