@@ -190,6 +190,7 @@ void BattleHud::showHint(eng::Sprite* hint, int& timer, eng::Node::TimerFn hide)
 
 void BattleHud::dump(nlohmann::json& out) const {
   out["shotWarnings"] = shotWarnings_.describe();
+  out["shotWarningsComing"] = shotWarnings_.describeComing();
   out["missStamps"] = missStamps_.describe();
   out["scoreDigits"] = scoreNumber_ ? scoreNumber_->shownDigits() : std::string();
   if (bossHealthBar_) bossHealthBar_->dump(out);

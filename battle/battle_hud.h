@@ -46,7 +46,7 @@ public:
   // No warnings, stamps or boss bar: the battle is being left.
   void clearField();
 
-  // scoreDigits, enemiesLeftDigits, healthBar, bossHealthBar, shotWarnings and missStamps.
+  // scoreDigits, enemiesLeftDigits, healthBar, bossHealthBar, shotWarnings(Coming) and missStamps.
   void dump(nlohmann::json& out) const;
 
 private:

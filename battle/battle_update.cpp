@@ -50,7 +50,8 @@ void GameStartScene::warnOfShots() {
     hud_.shotWarnings().clear();
     return;
   }
-  if (hud_.shotWarnings().refresh(combat_.enemyShots(), pointOf(*hero_).x, eng::Director::get().frame()))
+  if (hud_.shotWarnings().refresh(combat_.enemyShots(), spawner_.enemies(), pointOf(*hero_).x,
+                                  eng::Director::get().frame()))
     playEffect(battle_assets::kShotWarningSound);
 }
 
