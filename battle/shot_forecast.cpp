@@ -13,8 +13,9 @@ namespace st = shot_tables;
 namespace {
 
 // A shot of enemy `kind` and `code` at (x, y) on a parent at (parentX, parentY), about to make its next move.
-std::optional<Landing> flightLanding(int kind, int code, float x, float y, float parentX, int parentY) {
+std::optional<Landing> flightLanding(EnemyKind enemyKind, int code, float x, float y, float parentX, int parentY) {
   // The last rule that holds is the burst it ends in, as in the shot's own update.
+  const int kind = kindNumber(enemyKind);
   const st::ImpactRule* rule = nullptr;
   for (const st::ImpactRule& r : st::kImpactRules)
     if (st::inRules(r, kind, code)) rule = &r;
@@ -58,8 +59,7 @@ std::optional<Landing> forecastLanding(const GameObjBullet& shot) {
     return Landing{parentX + shot.positionX(), hit_reach::burstHalfWidth(state), 0};
   }
   const int parentY = shot.parent() ? static_cast<int>(shot.parent()->positionY()) : 0;
-  return flightLanding(kindNumber(shot.ownerEnemyKind()), shot.shotCode(), shot.positionX(), shot.positionY(), parentX,
-                       parentY);
+  return flightLanding(shot.ownerEnemyKind(), shot.shotCode(), shot.positionX(), shot.positionY(), parentX, parentY);
 }
 
 size_t forecastComingLandings(const GameObjEnemy& enemy, std::span<Landing> out) {
@@ -83,8 +83,7 @@ size_t forecastComingLandings(const GameObjEnemy& enemy, std::span<Landing> out)
     if (code == 0 || count == out.size() || !st::find(st::kEnemyFlights, kindNumber(enemy.kind()), code)) continue;
     const std::optional<eng::Vec2> muzzle = shot_offsets::enemyShot(enemy.kind(), code, *standing, enemy.positionY());
     if (!muzzle) continue;
-    std::optional<Landing> landing =
-        flightLanding(kindNumber(enemy.kind()), code, muzzle->x, muzzle->y, parentX, parentY);
+    std::optional<Landing> landing = flightLanding(enemy.kind(), code, muzzle->x, muzzle->y, parentX, parentY);
     if (!landing) continue;
     landing->inFrames += steps - 1;
     out[count++] = *landing;
