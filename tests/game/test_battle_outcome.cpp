@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -516,3 +517,107 @@ TEST_F(BattleOutcomeTest, ALockedHeroShakesRefusesAndNamesTheMissionThatUnlocksI
 }
 
 }  // namespace
+
+// Each way through a battle passes its phases in order, and at every frame the lock flags are the ones its
+// phase set: none changes on its own but the pause button's gate a fallen hero's last enemy closes.
+TEST_F(BattleOutcomeTest, EveryWayThroughABattleSetsItsLockFlagsOnlyByItsPhases) {
+  using P = battle_phases::Phase;
+  std::vector<P> seen;
+  auto check = [&] {
+    const GameStartScene& b = *layer_;
+    if (seen.empty() || seen.back() != b.phase()) seen.push_back(b.phase());
+    const battle_phases::Row& row = battle_phases::row(b.phase());
+    const BattleState& s = b.state();
+    const struct {
+      const char* name;
+      battle_phases::Flag set;
+      int value;
+    } flags[] = {{"touchLocked", row.touchLocked, s.touchLocked},
+                 {"moveLocked", row.moveLocked, s.moveLocked},
+                 {"controlEnabled", row.controlEnabled, s.controlEnabled},
+                 {"dragEnabled", row.dragEnabled, s.dragEnabled},
+                 {"fightActive", row.fightActive, s.fightActive},
+                 {"missionLive", row.missionLive, s.missionLive},
+                 {"paused", row.paused, s.paused},
+                 {"battleStarted", row.battleStarted, s.battleStarted},
+                 {"endBoardLock", row.endBoardLock, s.endBoardLock},
+                 {"successShown", row.successShown, s.successShown},
+                 {"endingShown", row.endingShown, s.endingShown}};
+    for (const auto& flag : flags)
+      if (flag.set != battle_phases::Keep)
+        ASSERT_EQ(flag.value, static_cast<int>(flag.set))
+            << flag.name << " in phase " << static_cast<int>(b.phase()) << " at frame " << director().frame();
+  };
+  auto watch = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      frames(1);
+      check();
+    }
+  };
+  auto tap = [&](const char* name) {
+    tapNode(named(name));
+    check();
+  };
+  const std::vector<P> opening = {P::Starting, P::Loading, P::Ready, P::Help, P::Fighting};
+  struct Case {
+    const char* what;
+    int mission;
+    std::function<void(GameStartScene&)> play;
+    std::vector<P> then;
+  };
+  const std::vector<Case> cases = {
+      {"pause, play on, fall, retry",
+       1,
+       [&](GameStartScene& b) {
+         tap("pauseButton");
+         tap("pausePlayButton");
+         fall(b);
+         check();
+         watch(121);
+         tap("retryButton");
+       },
+       {P::Paused, P::Fighting, P::Lost, P::GameOver, P::Leaving}},
+      {"pause and restart",
+       2,
+       [&](GameStartScene&) {
+         tap("pauseButton");
+         tap("pauseRestartButton");
+       },
+       {P::Paused, P::Quitting}},
+      {"win and next",
+       1,
+       [&](GameStartScene& b) {
+         win(b);
+         check();
+         watch(kNextLevel + kNextPhrase);
+         tap("nextButton");
+       },
+       {P::Won, P::Success, P::Leaving}},
+      {"the last win, the closing board and back",
+       6,
+       [&](GameStartScene& b) {
+         win(b);
+         check();
+         watch(kNextLevel + kNextPhrase);
+         tap("nextButton");
+         watch(60);
+         tap("successBackButton");
+       },
+       {P::Won, P::LastSuccess, P::ClosingLoad, P::Closing, P::Leaving}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    seen.clear();
+    director().settings().setInt("Help", 1);
+    director().settings().setString("heronumber", "6");
+    GameStartScene& b = start(c.mission);
+    check();
+    watch(kBeginGame);
+    c.play(b);
+    watch(kHeroRelease);  // the way out, up to the hero's release
+    std::vector<P> expected = opening;
+    expected.insert(expected.end(), c.then.begin(), c.then.end());
+    EXPECT_EQ(seen, expected);
+  }
+}
