@@ -66,7 +66,7 @@ void EnemySpawner::createRoster() {
   enemies_.reserve(mr::kRosterSize);
   state_.spawnCursor = 0;
   state_.spawnBusy = 0;
-  const auto& roster = mr::kRosters[static_cast<size_t>(state_.missionIndex + state_.phaseIndex)];
+  const auto& roster = mr::kRosters[static_cast<size_t>(state_.missionIndex) + static_cast<size_t>(state_.phaseIndex)];
   for (int i = 0; i < mr::kRosterSize; ++i) {
     eng::Ref<GameObjEnemy> enemy = eng::make<GameObjEnemy>();
     const auto kind = static_cast<EnemyKind>(roster[static_cast<size_t>(i)]);

@@ -543,10 +543,12 @@ TEST_F(BattleOutcomeTest, EveryWayThroughABattleSetsItsLockFlagsOnlyByItsPhases)
                  {"endBoardLock", row.endBoardLock, s.endBoardLock},
                  {"successShown", row.successShown, s.successShown},
                  {"endingShown", row.endingShown, s.endingShown}};
-    for (const auto& flag : flags)
-      if (flag.set != battle_phases::Keep)
+    for (const auto& flag : flags) {
+      if (flag.set != battle_phases::Keep) {
         ASSERT_EQ(flag.value, static_cast<int>(flag.set))
             << flag.name << " in phase " << static_cast<int>(b.phase()) << " at frame " << director().frame();
+      }
+    }
   };
   auto watch = [&](int n) {
     for (int i = 0; i < n; ++i) {
