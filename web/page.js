@@ -61,6 +61,15 @@
       if (status !== 0) console.error(text + (said.length ? ' ' + said[said.length - 1] : ''));
       tell(text + ' Reload the page to play again.', said.slice(-40).join('\n'));
     },
+    // The built files come from the cache once they have been fetched: the game starts offline too. Asked
+    // for once the second package is in, so that the copy's downloads neither hold up the title nor fetch
+    // anything a second time (they are revalidated against what the page has).
+    onLateArrived: function () {
+      if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('service-worker.js').catch(function (e) {
+          console.warn('sandbag: no offline copy (' + e + ')');
+        });
+    },
     onAbort: function (what) {
       var text = 'The game failed: ' + what;
       console.error(text);
@@ -90,12 +99,6 @@
     if (started && Module._sandbag_back) Module._sandbag_back();
     history.pushState({ sandbag: true }, '');
   });
-
-  // The built files come from the cache once they have been fetched: the game starts offline too.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('service-worker.js').catch(function (e) {
-      console.warn('sandbag: no offline copy (' + e + ')');
-    });
 
   statusLine.textContent = 'Loading…';
   var script = document.createElement('script');
