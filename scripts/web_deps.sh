@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links against (SDL2, SDL2_mixer, SDL2_image, libpng, zlib,
-# pixman) from Debian's source packages with emcc, as static libraries, into a cache folder outside the
-# clone keyed by their versions, the compiler's and this script's: a second clone or a rebuild finds them
-# there. Prints the install prefix on stdout.
+# Builds the libraries the browser build links against (SDL2, SDL2_mixer, libpng, zlib, pixman) from
+# Debian's source packages with emcc, as static libraries, into a cache folder outside the clone keyed by
+# their versions, the compiler's and this script's: a second clone or a rebuild finds them there. Prints the
+# install prefix on stdout.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${SANDBAG_JOBS:-6}
-packages=(zlib libpng1.6 pixman libsdl2 libsdl2-mixer libsdl2-image)
+packages=(zlib libpng1.6 pixman libsdl2 libsdl2-mixer)
 
 # The source package versions apt would fetch, the compiler and this script make the key.
 describe() {
@@ -114,18 +114,6 @@ emcmake cmake -S "$(srcdir libsdl2-mixer)" -B "$work/build/mixer" "${cmake_commo
   -DSDL2MIXER_WAVPACK=OFF -DSDL2_DIR="$prefix_partial/lib/cmake/SDL2" >&2
 cmake --build "$work/build/mixer" -j"$jobs" >&2
 cmake --install "$work/build/mixer" >&2
-
-log "SDL2_image (PNG only)"
-emcmake cmake -S "$(srcdir libsdl2-image)" -B "$work/build/image" "${cmake_common[@]}" -DSDL2IMAGE_SAMPLES=OFF \
-  -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
-  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
-  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
-  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-  -DSDL2IMAGE_XV=OFF -DSDL2_DIR="$prefix_partial/lib/cmake/SDL2" \
-  -DPNG_LIBRARY="$prefix_partial/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix_partial/include" \
-  -DZLIB_LIBRARY="$prefix_partial/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix_partial/include" >&2
-cmake --build "$work/build/image" -j"$jobs" >&2
-cmake --install "$work/build/image" >&2
 
 # The game's JSON reader is header-only: the host's copy serves.
 cp -r /usr/include/nlohmann "$prefix_partial/include/"
