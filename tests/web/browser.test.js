@@ -222,12 +222,14 @@ test('the title plays before the second package has arrived; the mission select 
   await page.goto(server.url, { waitUntil: 'load' });
   assert.ok(await see(page, 'start', is.startButton, 30000), 'the title shows with the second package held back');
   assert.ok(asked, 'the second package is on its way');
+  await settle(1500);  // the title's entrance has played
+  await screenshot(page, 'second-package-on-its-way-title');
   const finger = pointer(page, false);
   await finger.tap(320, 260);
   assert.ok(await see(page, 'plate', is.olivePlate, 10000), 'START opens the mission select\'s board');
   await settle(1500);
   assert.ok(!is.desert(await colour(page, spots.missionCard)), 'its cards wait for the second package');
-  await screenshot(page, 'second-package-on-its-way');
+  await screenshot(page, 'second-package-on-its-way-mission-select');
   release();
   assert.ok(await see(page, 'missionCard', is.desert, 10000), 'the cards come once it has arrived');
   await settle(800);
