@@ -44,17 +44,17 @@ foreach(file index.html page.js manifest.webmanifest)
   configure_file(${web_dir}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()
 
-# The home-screen icons, drawn by the native generator.
+# The tab's and the home screen's icons, drawn by the native generator.
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
+  OUTPUT ${CMAKE_BINARY_DIR}/icon-48.png ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
   COMMAND ${native_assetgen} --only web_icons --out ${CMAKE_BINARY_DIR}
   DEPENDS ${native_assetgen}
-  COMMENT "Drawing the home-screen icons"
+  COMMENT "Drawing the icons"
   VERBATIM)
 
 # The offline copy's service worker keeps every file the page fetches; its cache is named after their contents.
 set(web_offline_files index.html page.js sandbag.js sandbag.wasm sandbag.data sandbag-late.data
-    manifest.webmanifest icon-192.png icon-512.png)
+    manifest.webmanifest icon-48.png icon-192.png icon-512.png)
 list(JOIN web_offline_files "," offline_list)
 # The program's two files come from its target (the link makes the wasm beside the script).
 set(offline_deps ${web_offline_files})

@@ -22,3 +22,7 @@ sandbag_web_library(nlohmann_json::nlohmann_json INCLUDES .)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+
+# The browser downloads the program: the game's own code is built for size, since a frame's time goes to
+# pixman's compositing, not to it.
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")

@@ -15,8 +15,12 @@
     document.getElementById('message').style.display = 'flex';
   }
 
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    tell('Sandbag needs a browser with WebAssembly. Open it in a current Chrome, Firefox, Safari or Edge.');
+  // The drawing is built for WebAssembly's SIMD instructions: a module of one such instruction must validate.
+  var simd = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0,
+                             253, 15, 253, 98, 11]);
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' || !WebAssembly.validate(simd)) {
+    tell('Sandbag needs a browser with WebAssembly (and its SIMD instructions). Open it in a current Chrome, ' +
+         'Firefox, Safari or Edge.');
     return;
   }
   if (!canvas.getContext || !document.createElement('canvas').getContext('2d')) {
