@@ -3,13 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/render/picture_file.h"
 
 namespace eng {
@@ -127,34 +125,21 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
     rooms.push_back(bytes);
   }
   std::vector<Decoded> results(todo.size());
-  std::atomic<size_t> next{0};
   // Pictures not kept are checked as load() checks them, so that a scene's pages are never all held together.
-  auto work = [&, keep = keepsPixels_] {
-    for (size_t i; (i = next++) < todo.size();) {
-      Decoded& d = results[i];
-      if (!keep) {
-        d.identified = fileIdentity(todo[i], d.file);
-        if (checkPictureFile(todo[i], d.reason, rooms[i], d.check))
-          d.bytes = pictureBytes(d.check.width, d.check.height);
-        else
-          d.check = {};
-        continue;
-      }
-      SDL_Surface* surface = decodePictureFile(todo[i], d.reason, rooms[i]);
-      if (surface) d.bytes = pictureBytes(surface->w, surface->h);
-      d.surface = {surface, SDL_FreeSurface};
+  runInParallel(todo.size(), kDecodeThreads, [&, keep = keepsPixels_](size_t i) {
+    Decoded& d = results[i];
+    if (!keep) {
+      d.identified = fileIdentity(todo[i], d.file);
+      if (checkPictureFile(todo[i], d.reason, rooms[i], d.check))
+        d.bytes = pictureBytes(d.check.width, d.check.height);
+      else
+        d.check = {};
+      return;
     }
-  };
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t threads = std::min({todo.size(), kDecodeThreads, cores});
-  std::vector<std::thread> helpers;
-  try {
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  } catch (const std::system_error&) {
-    // no more threads to be had: those running, and this one, share the rest
-  }
-  work();
-  for (std::thread& t : helpers) t.join();
+    SDL_Surface* surface = decodePictureFile(todo[i], d.reason, rooms[i]);
+    if (surface) d.bytes = pictureBytes(surface->w, surface->h);
+    d.surface = {surface, SDL_FreeSurface};
+  });
   for (size_t i = 0; i < todo.size(); ++i) {
     results[i].asked = period_;
     waitingBytes_ += results[i].bytes;
