@@ -1,12 +1,15 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "actors/boss_rows.h"
+#include "actors/enemy_kind.h"
 #include "actors/enemy_movements.h"
 #include "actors/enemy_row.h"
+#include "actors/shot_tables.h"
 #include "actors/soldier_rows.h"
 #include "actors/walker_rows.h"
 
@@ -24,10 +27,6 @@ using enemy_rows::Sided;
 using enemy_rows::sided;
 namespace mv = enemy_movement;
 
-inline constexpr int kFirstKind = 1;
-inline constexpr int kLastKind = 17;
-inline constexpr int kFirstBossKind = 13;  // 13 … 17 are the bosses of missions 2 … 6
-
 // Which side an appearing enemy faces: it faces left when its x on the battle layer is at least half the
 // window's width (soldiers in cover) or the whole width (walkers coming in from beyond the right edge).
 enum class Side : uint8_t { HalfWidth, FullWidth };
@@ -36,11 +35,11 @@ enum class Walks : uint8_t { No, Yes, HalfOfThemInLateMissions };
 // `choice` on appearing: kept, drawn as 1 or 2, or set to 1.
 enum class Pick : uint8_t { Keep, Draw, One };
 
-// setState(1). `firing` is always cleared.
+// Entering EnemyState::Appear. `firing` is always cleared.
 struct Appear {
   Side side;
   Walks walking;
-  Flag entered, exposed, armoured;
+  Flag entered = Keep, exposed = Off, armoured = Keep;
   int8_t scoreCode;  // kKeep leaves it
   int stepCount;     // -1 leaves it
   Sided movement;
@@ -49,8 +48,8 @@ struct Appear {
   int next, nextOnSecondChoice;  // nextAction: the second when the drawn choice is 2
 };
 
-// setState(2): one outcome, or one chosen by the score code or by `choice` (an index without a movement plays
-// nothing). `firing` is always cleared.
+// Entering EnemyState::Die: one outcome, or one chosen by the score code or by `choice` (an index without a
+// movement plays nothing). `firing` is always cleared.
 enum class DeathBy : uint8_t { Always, ScoreCode, Choice };
 struct DeathOutcome {
   Sided movement;
@@ -58,25 +57,26 @@ struct DeathOutcome {
   int8_t scoreCode = kKeep;
 };
 struct Death {
-  bool stops;        // stop the armature first
-  bool leavesField;  // `walking` and `onField` 0
+  bool stops;                // stop the armature first
+  bool leavesField = false;  // `walking` and `onField` 0
   DeathBy by;
   std::array<DeathOutcome, 4> outcomes;
-  int next;
+  int next = enemy_rows::kRemoveAction;
 };
 
 // HitedProcess.
 struct Hit {
-  bool armourStopsDamage;  // while `armoured` is 1: "hitarmor.wav" and no damage
-  bool hidesBody;          // `exposed` 0
-  bool onlyUnarmoured;     // the movement plays only while `armoured` is 0
+  bool armourStopsDamage = false;  // while `armoured` is 1: "hitarmor.wav" and no damage
+  bool hidesBody;                  // `exposed` 0
+  bool onlyUnarmoured = false;     // the movement plays only while `armoured` is 0
   Sided movement;
-  Sided wrongMovement;  // instead of it while nextAction is -1 … wrongHitLastAction
-  int wrongHitLastAction;
+  Sided wrongMovement = {};  // instead of it while nextAction is -1 … wrongHitLastAction
+  int wrongHitLastAction = 0;
   std::array<int, 2> effects, armouredEffects;  // impact effect codes in order, 0 ends
 };
 
 struct EnemyKindInfo {
+  EnemyKind kind;             // the row's own kind, checked against its place
   std::string_view armature;  // also its file, with ".ExportJson"
   std::string_view prefix;    // every movement of the kind starts with it
   int step;                   // points a frame while it walks
@@ -85,192 +85,262 @@ struct EnemyKindInfo {
   bool clearsScoreCode;       // on leaving the field
   bool removeClearsOnField;
   Appear appear;
-  const Appear* appearInFirstMission;  // when mission 1 differs
+  std::optional<Appear> appearInFirstMission = std::nullopt;  // when mission 1 differs
   Death death;
   Hit hit;
   std::span<const enemy_rows::Row> rows;
-  enemy_rows::Patterns patterns;
+  enemy_rows::Patterns patterns = {};
 };
 
 inline constexpr std::string_view kArmourSound = "hitarmor.wav";
-inline constexpr int kGunEffect = 1001;
-inline constexpr int kCannonEffect = 2001;
+using shot_tables::kCannonEffect;
+using shot_tables::kGunEffect;
+inline constexpr std::array<int, 2> kGun = {kGunEffect}, kCannon = {kCannonEffect}, kBoth = {kGunEffect, kCannonEffect};
+
+// The riflemen's deaths by score code: none for 0, their +1, -2 and +2 movements.
+constexpr Death riflemanDeath(const std::string& plus1, const std::string& minus2, const std::string& plus2,
+                              std::string_view hitSound) {
+  return {.stops = true,
+          .by = DeathBy::ScoreCode,
+          .outcomes = {{{}, {both(plus1), {hitSound}}, {both(minus2), {}}, {both(plus2), {hitSound}}}}};
+}
+// One death movement after the armature stops, then the score sound (and a boss's explosion).
+constexpr Death fallsWith(Sided movement, std::string_view sound, std::string_view second = {}) {
+  return {.stops = true, .by = DeathBy::Always, .outcomes = {{{movement, {sound, second}}}}};
+}
+inline constexpr std::string_view kScoreUp = "scoreup02.wav";
+inline constexpr std::string_view kBossBlast = "npcexp.wav";
+
+// A soldier's hit: it ducks out of sight and its gun effect plays.
+constexpr Hit ducks(const std::string& movement) {
+  return {.hidesBody = true, .movement = both(movement), .effects = kGun, .armouredEffects = kGun};
+}
+// A walker's hit: it flinches where it stands under the cannon effect.
+constexpr Hit flinches(Sided movement) {
+  return {.hidesBody = true, .movement = movement, .effects = kCannon, .armouredEffects = kCannon};
+}
+// An armoured boss: armour stops the damage and the movement; opened it takes both effects.
+constexpr Hit armouredBoss(const std::string& movement) {
+  return {.armourStopsDamage = true,
+          .hidesBody = false,
+          .onlyUnarmoured = true,
+          .movement = both(movement),
+          .effects = kBoth,
+          .armouredEffects = kGun};
+}
 
 // clang-format off
 // Kind 10 in mission 1 walks in from the side, already counted as entered, and never takes cover.
-inline constexpr Appear kSurrenderingWalksIn = {Side::HalfWidth, Walks::Yes, On, Off, Keep, 0, 3,
-                                                sided(mv::npc10::kMoveLeft, mv::npc10::kMoveRight),
-                                                "npc01cover.wav", Pick::Keep, 6, 6};
+inline constexpr Appear kSurrenderingWalksIn = {.side = Side::HalfWidth, .walking = Walks::Yes, .entered = On,
+                                                .scoreCode = 0, .stepCount = 3,
+                                                .movement = sided(mv::npc10::kMoveLeft, mv::npc10::kMoveRight),
+                                                .sound = "npc01cover.wav", .choice = Pick::Keep, .next = 6,
+                                                .nextOnSecondChoice = 6};
 
-inline constexpr std::array<EnemyKindInfo, kLastKind> kKinds = {{
-    {.armature = "npc01", .prefix = "npc01_", .step = 5, .spawnOffsetY = 15, .walker = false,
+using K = EnemyKind;
+inline constexpr std::array<EnemyKindInfo, kEnemyKindCount> kKinds = {{
+    {.kind = K::Rifleman, .armature = "npc01", .prefix = "npc01_", .step = 5, .spawnOffsetY = 15, .walker = false,
      .clearsScoreCode = true, .removeClearsOnField = false,
-     .appear = {Side::HalfWidth, Walks::HalfOfThemInLateMissions, Keep, Off, Keep, 0, 1, both(mv::npc01::kCover),
-                "npc01cover.wav", Pick::Draw, 1, 5},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::ScoreCode,
-               {{{}, {both(mv::npc01::kHitPlus1), {"npc01hit.wav"}}, {both(mv::npc01::kHitMinus2), {}},
-                 {both(mv::npc01::kHitPlus2), {"npc01hit.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, both(mv::npc01::kHit), {}, 0, {kGunEffect}, {kGunEffect}},
-     .rows = soldier_rows::kRifleman1, .patterns = {}},
-    {.armature = "npc02", .prefix = "npc02_", .step = 4, .spawnOffsetY = 15, .walker = false,
+     .appear = {.side = Side::HalfWidth, .walking = Walks::HalfOfThemInLateMissions, .scoreCode = 0, .stepCount = 1,
+                .movement = both(mv::npc01::kCover), .sound = "npc01cover.wav", .choice = Pick::Draw, .next = 1,
+                .nextOnSecondChoice = 5},
+     .death = riflemanDeath(mv::npc01::kHitPlus1, mv::npc01::kHitMinus2, mv::npc01::kHitPlus2, "npc01hit.wav"),
+     .hit = ducks(mv::npc01::kHit),
+     .rows = soldier_rows::kRifleman1},
+    {.kind = K::PairRifleman, .armature = "npc02", .prefix = "npc02_", .step = 4, .spawnOffsetY = 15, .walker = false,
      .clearsScoreCode = true, .removeClearsOnField = false,
-     .appear = {Side::HalfWidth, Walks::HalfOfThemInLateMissions, Keep, Off, Keep, 0, 1, both(mv::npc02::kCover),
-                "npc01cover.wav", Pick::Draw, 1, 7},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::ScoreCode,
-               {{{}, {both(mv::npc02::kHitPlus1), {"npc02hit.wav"}}, {both(mv::npc02::kHitMinus2), {}},
-                 {both(mv::npc02::kHitPlus2), {"npc02hit.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, both(mv::npc02::kHit), {}, 0, {kGunEffect}, {kGunEffect}},
-     .rows = soldier_rows::kRifleman2, .patterns = {}},
-    {.armature = "npc03", .prefix = "npc03_", .step = 4, .spawnOffsetY = 15, .walker = false,
+     .appear = {.side = Side::HalfWidth, .walking = Walks::HalfOfThemInLateMissions, .scoreCode = 0, .stepCount = 1,
+                .movement = both(mv::npc02::kCover), .sound = "npc01cover.wav", .choice = Pick::Draw, .next = 1,
+                .nextOnSecondChoice = 7},
+     .death = riflemanDeath(mv::npc02::kHitPlus1, mv::npc02::kHitMinus2, mv::npc02::kHitPlus2, "npc02hit.wav"),
+     .hit = ducks(mv::npc02::kHit),
+     .rows = soldier_rows::kRifleman2},
+    {.kind = K::Sweeper, .armature = "npc03", .prefix = "npc03_", .step = 4, .spawnOffsetY = 15, .walker = false,
      .clearsScoreCode = true, .removeClearsOnField = false,
-     .appear = {Side::HalfWidth, Walks::HalfOfThemInLateMissions, Keep, Off, Keep, 0, 1, both(mv::npc03::kCover),
-                "npc01cover.wav", Pick::Draw, 1, 8},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::ScoreCode,
-               {{{}, {both(mv::npc03::kHitPlus1), {"npc03hit.wav"}}, {both(mv::npc03::kHitMinus2), {}},
-                 {both(mv::npc03::kHitPlus2), {"npc03hit.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, both(mv::npc03::kHit), {}, 0, {kGunEffect}, {kGunEffect}},
-     .rows = soldier_rows::kSweeper3, .patterns = {}},
-    {.armature = "npc04", .prefix = "npc04_", .step = 4, .spawnOffsetY = 15, .walker = false,
+     .appear = {.side = Side::HalfWidth, .walking = Walks::HalfOfThemInLateMissions, .scoreCode = 0, .stepCount = 1,
+                .movement = both(mv::npc03::kCover), .sound = "npc01cover.wav", .choice = Pick::Draw, .next = 1,
+                .nextOnSecondChoice = 8},
+     .death = riflemanDeath(mv::npc03::kHitPlus1, mv::npc03::kHitMinus2, mv::npc03::kHitPlus2, "npc03hit.wav"),
+     .hit = ducks(mv::npc03::kHit),
+     .rows = soldier_rows::kSweeper3},
+    {.kind = K::BurstRifleman, .armature = "npc04", .prefix = "npc04_", .step = 4, .spawnOffsetY = 15, .walker = false,
      .clearsScoreCode = true, .removeClearsOnField = false,
-     .appear = {Side::HalfWidth, Walks::HalfOfThemInLateMissions, Keep, Off, Keep, 0, 1, both(mv::npc04::kCover),
-                "npc01cover.wav", Pick::Draw, 1, 8},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::ScoreCode,
-               {{{}, {both(mv::npc04::kHitPlus1), {"npc04hit.wav"}}, {both(mv::npc04::kHitMinus2), {}},
-                 {both(mv::npc04::kHitPlus2), {"npc04hit.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, both(mv::npc04::kHit), {}, 0, {kGunEffect}, {kGunEffect}},
-     .rows = soldier_rows::kRifleman4, .patterns = {}},
-    {.armature = "npc05", .prefix = "npc05_", .step = 4, .spawnOffsetY = 15, .walker = false,
+     .appear = {.side = Side::HalfWidth, .walking = Walks::HalfOfThemInLateMissions, .scoreCode = 0, .stepCount = 1,
+                .movement = both(mv::npc04::kCover), .sound = "npc01cover.wav", .choice = Pick::Draw, .next = 1,
+                .nextOnSecondChoice = 8},
+     .death = riflemanDeath(mv::npc04::kHitPlus1, mv::npc04::kHitMinus2, mv::npc04::kHitPlus2, "npc04hit.wav"),
+     .hit = ducks(mv::npc04::kHit),
+     .rows = soldier_rows::kRifleman4},
+    {.kind = K::ShortSweeper, .armature = "npc05", .prefix = "npc05_", .step = 4, .spawnOffsetY = 15, .walker = false,
      .clearsScoreCode = true, .removeClearsOnField = false,
-     .appear = {Side::HalfWidth, Walks::HalfOfThemInLateMissions, Keep, Off, Keep, 0, 1, both(mv::npc05::kCover),
-                "npc01cover.wav", Pick::Draw, 1, 6},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::ScoreCode,
-               {{{}, {both(mv::npc05::kHitPlus1), {"npc05hit.wav"}}, {both(mv::npc05::kHitMinus2), {}},
-                 {both(mv::npc05::kHitPlus2), {"npc05hit.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, both(mv::npc05::kHit), {}, 0, {kGunEffect}, {kGunEffect}},
-     .rows = soldier_rows::kSweeper5, .patterns = {}},
-    {.armature = "npc06", .prefix = "npc06_", .step = 2, .spawnOffsetY = 0, .walker = true,
+     .appear = {.side = Side::HalfWidth, .walking = Walks::HalfOfThemInLateMissions, .scoreCode = 0, .stepCount = 1,
+                .movement = both(mv::npc05::kCover), .sound = "npc01cover.wav", .choice = Pick::Draw, .next = 1,
+                .nextOnSecondChoice = 6},
+     .death = riflemanDeath(mv::npc05::kHitPlus1, mv::npc05::kHitMinus2, mv::npc05::kHitPlus2, "npc05hit.wav"),
+     .hit = ducks(mv::npc05::kHit),
+     .rows = soldier_rows::kSweeper5},
+    {.kind = K::Trooper, .armature = "npc06", .prefix = "npc06_", .step = 2, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 2, walker_rows::kTrooperCovered,
-                "npc06move02.wav", Pick::Draw, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {false, false, DeathBy::Choice,
-               {{{sided(mv::npc06::kLeftDeadMinus10, mv::npc06::kRightDeadMinus10), {"scoredown04.wav"}, 1},
-                 {sided(mv::npc06::kLeftDead, mv::npc06::kRightDead), {"scoreup02.wav"}, 2}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, sided(mv::npc06::kLeftHit, mv::npc06::kRightHit),
-             sided(mv::npc06::kLeftWrongHit, mv::npc06::kRightWrongHit), 1, {kCannonEffect}, {kCannonEffect}},
-     .rows = walker_rows::kTrooper6, .patterns = {}},
-    {.armature = "npc07", .prefix = "npc07_", .step = 2, .spawnOffsetY = 0, .walker = true,
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 2,
+                .movement = walker_rows::kTrooperCovered, .sound = "npc06move02.wav", .choice = Pick::Draw, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = {.stops = false, .by = DeathBy::Choice,
+               .outcomes = {{{sided(mv::npc06::kLeftDeadMinus10, mv::npc06::kRightDeadMinus10), {"scoredown04.wav"}, 1},
+                             {sided(mv::npc06::kLeftDead, mv::npc06::kRightDead), {kScoreUp}, 2}}}},
+     .hit = {.hidesBody = true, .movement = sided(mv::npc06::kLeftHit, mv::npc06::kRightHit),
+             .wrongMovement = sided(mv::npc06::kLeftWrongHit, mv::npc06::kRightWrongHit), .wrongHitLastAction = 1,
+             .effects = kCannon, .armouredEffects = kCannon},
+     .rows = walker_rows::kTrooper6},
+    {.kind = K::Gunner, .armature = "npc07", .prefix = "npc07_", .step = 2, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 5, walker_rows::kGunnerWalk,
-                "npc07move01.wav", Pick::Draw, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::Always,
-               {{{sided(mv::npc07::kLeftDead, mv::npc07::kRightDead), {"scoreup02.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, sided(mv::npc07::kLeftHit, mv::npc07::kRightHit), {}, 0, {kCannonEffect},
-             {kCannonEffect}},
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 5,
+                .movement = walker_rows::kGunnerWalk, .sound = "npc07move01.wav", .choice = Pick::Draw, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = fallsWith(sided(mv::npc07::kLeftDead, mv::npc07::kRightDead), kScoreUp),
+     .hit = flinches(sided(mv::npc07::kLeftHit, mv::npc07::kRightHit)),
      .rows = walker_rows::kGunner7, .patterns = walker_rows::kGunnerPatterns},
-    {.armature = "npc08", .prefix = "npc08_", .step = 2, .spawnOffsetY = 0, .walker = true,
+    {.kind = K::Launcher, .armature = "npc08", .prefix = "npc08_", .step = 2, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 3, walker_rows::kVehicleWalk,
-                "npc08move01.wav", Pick::Draw, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::Always, {{{both(mv::npc08::kDead), {"scoreup02.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, both(mv::npc08::kHit), {}, 0, {kCannonEffect}, {kCannonEffect}},
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 3,
+                .movement = walker_rows::kVehicleWalk, .sound = "npc08move01.wav", .choice = Pick::Draw, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = fallsWith(both(mv::npc08::kDead), kScoreUp),
+     .hit = flinches(both(mv::npc08::kHit)),
      .rows = walker_rows::kLauncher8, .patterns = walker_rows::kLauncherPatterns},
-    {.armature = "npc09", .prefix = "npc09_", .step = 3, .spawnOffsetY = 0, .walker = true,
+    {.kind = K::Carrier, .armature = "npc09", .prefix = "npc09_", .step = 3, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 3, walker_rows::kCarrierWalk,
-                "npc09move01.wav", Pick::Draw, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::Always, {{{both(mv::npc09::kDead), {"scoreup02.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, both(mv::npc09::kHit), {}, 0, {kCannonEffect}, {kCannonEffect}},
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 3,
+                .movement = walker_rows::kCarrierWalk, .sound = "npc09move01.wav", .choice = Pick::Draw, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = fallsWith(both(mv::npc09::kDead), kScoreUp),
+     .hit = flinches(both(mv::npc09::kHit)),
      .rows = walker_rows::kCarrier9, .patterns = walker_rows::kCarrierPatterns},
-    {.armature = "npc10", .prefix = "npc10_", .step = 3, .spawnOffsetY = 15, .walker = false,
+    {.kind = K::Surrendering, .armature = "npc10", .prefix = "npc10_", .step = 3, .spawnOffsetY = 15, .walker = false,
      .clearsScoreCode = true, .removeClearsOnField = true,
-     .appear = {Side::HalfWidth, Walks::No, Keep, Off, Keep, 0, -1, both(mv::npc10::kCover), "npc01cover.wav",
-                Pick::Draw, 1, 8},
-     .appearInFirstMission = &kSurrenderingWalksIn,
-     .death = {true, true, DeathBy::ScoreCode,
-               {{{}, {both(mv::npc10::kHitPlus4), {"npc10hit.wav"}}, {both(mv::npc10::kHitMinus4), {}},
-                 {both(mv::npc10::kHitMinus4), {}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, both(mv::npc10::kHit), {}, 0, {kGunEffect}, {kGunEffect}},
-     .rows = soldier_rows::kSurrendering10, .patterns = {}},
-    {.armature = "npc11", .prefix = "npc11_", .step = 0, .spawnOffsetY = 15, .walker = false,
+     .appear = {.side = Side::HalfWidth, .walking = Walks::No, .scoreCode = 0, .stepCount = -1,
+                .movement = both(mv::npc10::kCover), .sound = "npc01cover.wav", .choice = Pick::Draw, .next = 1,
+                .nextOnSecondChoice = 8},
+     .appearInFirstMission = kSurrenderingWalksIn,
+     .death = {.stops = true, .leavesField = true, .by = DeathBy::ScoreCode,
+               .outcomes = {{{}, {both(mv::npc10::kHitPlus4), {"npc10hit.wav"}}, {both(mv::npc10::kHitMinus4), {}},
+                             {both(mv::npc10::kHitMinus4), {}}}}},
+     .hit = ducks(mv::npc10::kHit),
+     .rows = soldier_rows::kSurrendering10},
+    {.kind = K::Hostage, .armature = "npc11", .prefix = "npc11_", .step = 0, .spawnOffsetY = 15, .walker = false,
      .clearsScoreCode = false, .removeClearsOnField = true,
-     .appear = {Side::HalfWidth, Walks::HalfOfThemInLateMissions, Keep, Off, Keep, 0, 1, both(mv::npc11::kCover),
-                "npc01cover.wav", Pick::One, 1, 1},
-     .appearInFirstMission = nullptr,
-     .death = {false, true, DeathBy::Choice,
-               {{{both(mv::npc11::kHitFailed), {"scoredown04.wav"}}, {both(mv::npc11::kHitSaved), {"scoreup04.wav"}}}},
-               4},
-     .hit = {false, false, false, {}, {}, 0, {kGunEffect}, {kGunEffect}},
-     .rows = soldier_rows::kHostage11, .patterns = {}},
-    {.armature = "npc12", .prefix = "npc12_", .step = 2, .spawnOffsetY = 0, .walker = true,
+     .appear = {.side = Side::HalfWidth, .walking = Walks::HalfOfThemInLateMissions, .scoreCode = 0, .stepCount = 1,
+                .movement = both(mv::npc11::kCover), .sound = "npc01cover.wav", .choice = Pick::One, .next = 1,
+                .nextOnSecondChoice = 1},
+     .death = {.stops = false, .leavesField = true, .by = DeathBy::Choice,
+               .outcomes = {{{both(mv::npc11::kHitFailed), {"scoredown04.wav"}},
+                             {both(mv::npc11::kHitSaved), {"scoreup04.wav"}}}},
+               .next = 4},
+     .hit = {.hidesBody = false, .movement = {}, .effects = kGun, .armouredEffects = kGun},
+     .rows = soldier_rows::kHostage11},
+    {.kind = K::Runner, .armature = "npc12", .prefix = "npc12_", .step = 2, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 1, walker_rows::kRunnerRun,
-                "npc12move01.wav", Pick::Draw, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {false, false, DeathBy::Always,
-               {{{sided(mv::npc12::kLeftDead, mv::npc12::kRightDead), {"scoreup02.wav"}}}}, enemy_rows::kRemoveAction},
-     .hit = {false, true, false, sided(mv::npc12::kLeftHit, mv::npc12::kRightHit), {}, 0, {kCannonEffect},
-             {kCannonEffect}},
-     .rows = walker_rows::kRunner12, .patterns = {}},
-    {.armature = "npc13", .prefix = "boss01_", .step = 3, .spawnOffsetY = 0, .walker = true,
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 1,
+                .movement = walker_rows::kRunnerRun, .sound = "npc12move01.wav", .choice = Pick::Draw, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = {.stops = false, .by = DeathBy::Always,
+               .outcomes = {{{sided(mv::npc12::kLeftDead, mv::npc12::kRightDead), {kScoreUp}}}}},
+     .hit = flinches(sided(mv::npc12::kLeftHit, mv::npc12::kRightHit)),
+     .rows = walker_rows::kRunner12},
+    {.kind = K::Boss1, .armature = "npc13", .prefix = "boss01_", .step = 3, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 2, sided(mv::boss01::kMoveLeftScout, mv::boss01::kMoveRightScout), "pc04run.wav",
-                Pick::Draw, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::Always, {{{both(mv::boss01::kDead), {"scoreup02.wav", "npcexp.wav"}}}},
-               enemy_rows::kRemoveAction},
-     .hit = {true, true, false, both(mv::boss01::kHit), {}, 0, {kCannonEffect}, {kCannonEffect}},
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 2,
+                .movement = sided(mv::boss01::kMoveLeftScout, mv::boss01::kMoveRightScout), .sound = "pc04run.wav", .choice = Pick::Draw, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = fallsWith(both(mv::boss01::kDead), kScoreUp, kBossBlast),
+     .hit = {.armourStopsDamage = true, .hidesBody = true, .movement = both(mv::boss01::kHit), .effects = kCannon,
+             .armouredEffects = kCannon},
      .rows = boss_rows::kBoss13, .patterns = boss_rows::kBoss13Patterns},
-    {.armature = "npc14", .prefix = "boss02_", .step = 2, .spawnOffsetY = 0, .walker = true,
+    {.kind = K::Boss2, .armature = "npc14", .prefix = "boss02_", .step = 2, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 3, sided(mv::boss02::kMoveLeftScout, mv::boss02::kMoveRightScout), "npc14move01.wav",
-                Pick::Keep, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::Always, {{{both(mv::boss02::kDead), {"scoreup02.wav", "npcexp.wav"}}}},
-               enemy_rows::kRemoveAction},
-     .hit = {true, false, true, both(mv::boss02::kHit), {}, 0, {kGunEffect, kCannonEffect}, {kGunEffect}},
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 3,
+                .movement = sided(mv::boss02::kMoveLeftScout, mv::boss02::kMoveRightScout), .sound = "npc14move01.wav", .choice = Pick::Keep, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = fallsWith(both(mv::boss02::kDead), kScoreUp, kBossBlast),
+     .hit = armouredBoss(mv::boss02::kHit),
      .rows = boss_rows::kBoss14, .patterns = boss_rows::kBoss14Patterns},
-    {.armature = "npc15", .prefix = "boss03_", .step = 2, .spawnOffsetY = 0, .walker = true,
+    {.kind = K::Boss3, .armature = "npc15", .prefix = "boss03_", .step = 2, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 3, both(mv::boss03::kMoveBallRoll), "npc15move01.wav",
-                Pick::Keep, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::Always, {{{both(mv::boss03::kDead), {"scoreup02.wav", "npcexp.wav"}}}},
-               enemy_rows::kRemoveAction},
-     .hit = {true, false, true, both(mv::boss03::kHit), {}, 0, {kGunEffect, kCannonEffect}, {kGunEffect}},
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 3,
+                .movement = both(mv::boss03::kMoveBallRoll), .sound = "npc15move01.wav", .choice = Pick::Keep, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = fallsWith(both(mv::boss03::kDead), kScoreUp, kBossBlast),
+     .hit = armouredBoss(mv::boss03::kHit),
      .rows = boss_rows::kBoss15, .patterns = boss_rows::kBoss15Patterns},
-    {.armature = "npc16", .prefix = "boss04_", .step = 2, .spawnOffsetY = 0, .walker = true,
+    {.kind = K::Boss4, .armature = "npc16", .prefix = "boss04_", .step = 2, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, On, On, kKeep, 3, sided(mv::boss04::kMoveLeft, mv::boss04::kMoveRight), "npc15move01.wav",
-                Pick::Draw, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::Always, {{{both(mv::boss04::kDead), {"scoreup02.wav", "npcexp.wav"}}}},
-               enemy_rows::kRemoveAction},
-     .hit = {true, false, true, both(mv::boss04::kHit), {}, 0, {kGunEffect, kCannonEffect}, {kGunEffect}},
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .exposed = On, .armoured = On, .scoreCode = kKeep,
+                .stepCount = 3, .movement = sided(mv::boss04::kMoveLeft, mv::boss04::kMoveRight),
+                .sound = "npc15move01.wav", .choice = Pick::Draw, .next = -1, .nextOnSecondChoice = -1},
+     .death = fallsWith(both(mv::boss04::kDead), kScoreUp, kBossBlast),
+     .hit = armouredBoss(mv::boss04::kHit),
      .rows = boss_rows::kBoss16, .patterns = boss_rows::kBoss16Patterns},
-    {.armature = "npc17", .prefix = "boss05_", .step = 2, .spawnOffsetY = 0, .walker = true,
+    {.kind = K::Boss5, .armature = "npc17", .prefix = "boss05_", .step = 2, .spawnOffsetY = 0, .walker = true,
      .clearsScoreCode = false, .removeClearsOnField = false,
-     .appear = {Side::FullWidth, Walks::Yes, Keep, Off, Keep, kKeep, 1, sided(mv::boss05::kMoveLeft, mv::boss05::kMoveRight), "npc07move01.wav",
-                Pick::Draw, -1, -1},
-     .appearInFirstMission = nullptr,
-     .death = {true, false, DeathBy::Always, {{{both(mv::boss05::kDead), {"scoreup02.wav", "npcexp.wav"}}}},
-               enemy_rows::kRemoveAction},
-     .hit = {true, false, true, both(mv::boss05::kHit), {}, 0, {kGunEffect, kCannonEffect}, {kGunEffect}},
+     .appear = {.side = Side::FullWidth, .walking = Walks::Yes, .scoreCode = kKeep, .stepCount = 1,
+                .movement = sided(mv::boss05::kMoveLeft, mv::boss05::kMoveRight), .sound = "npc07move01.wav", .choice = Pick::Draw, .next = -1,
+                .nextOnSecondChoice = -1},
+     .death = fallsWith(both(mv::boss05::kDead), kScoreUp, kBossBlast),
+     .hit = armouredBoss(mv::boss05::kHit),
      .rows = boss_rows::kBoss17, .patterns = boss_rows::kBoss17Patterns},
 }};
 // clang-format on
+static_assert(rowsInKindOrder(kKinds), "one row a kind, in kind order");
 
-// Kind 1 … 17, or nullptr for any other number.
-inline const EnemyKindInfo* info(int kind) {
-  return kind >= kFirstKind && kind <= kLastKind ? &kKinds[kind - kFirstKind] : nullptr;
+// An action leads somewhere: to a row of the kind's table or to a terminal action.
+constexpr bool leads(const EnemyKindInfo& kind, int action) {
+  return enemy_rows::has(kind.rows, action) || action == enemy_rows::kRemoveAction || action == enemy_rows::kHideAction;
 }
+
+// Every step a kind can take leads to a row: a step that leads nowhere would leave the enemy frozen on the
+// field.
+constexpr bool stepsLeadToRows(const EnemyKindInfo& kind) {
+  using enemy_rows::Step;
+  for (const enemy_rows::Row& row : kind.rows) {
+    switch (row.step) {
+      case Step::Pattern:
+      case Step::Choose:
+        if (kind.patterns.count <= 0) return false;
+        for (int i = 0; i < kind.patterns.count; ++i)
+          if (!leads(kind, kind.patterns.firstRows[static_cast<size_t>(i)])) return false;
+        break;
+      case Step::Play:
+      case Step::Repeat:
+      case Step::WalkIn:
+        if (!leads(kind, row.next)) return false;
+        if (row.nextInFirstMission != enemy_rows::kSameNext && !leads(kind, row.nextInFirstMission)) return false;
+        if (row.repeatFrom != enemy_rows::kSameRow && (row.step != Step::Repeat || !leads(kind, row.repeatFrom)))
+          return false;
+        break;
+      case Step::Remove:
+      case Step::Hide: break;
+    }
+  }
+  const std::optional<Appear>& first = kind.appearInFirstMission;
+  return leads(kind, kind.appear.next) && leads(kind, kind.appear.nextOnSecondChoice) &&
+         (!first || (leads(kind, first->next) && leads(kind, first->nextOnSecondChoice))) &&
+         leads(kind, kind.death.next);
+}
+
+// Walkers come in from beyond an edge: they face by the whole width and have a walk-in row (-1); soldiers
+// have neither.
+constexpr bool walksAsItSays(const EnemyKindInfo& kind) {
+  return kind.walker == (kind.appear.side == Side::FullWidth) && kind.walker == enemy_rows::has(kind.rows, -1);
+}
+
+constexpr bool everyKind(bool (*check)(const EnemyKindInfo&)) {
+  for (const EnemyKindInfo& kind : kKinds)
+    if (!check(kind)) return false;
+  return true;
+}
+static_assert(everyKind(stepsLeadToRows), "a kind has a step that leads to no row");
+static_assert(everyKind(walksAsItSays), "a walker without a walk-in, or a soldier with one");
+
+// The row of a kind, or nullptr for any other number.
+constexpr const EnemyKindInfo* info(EnemyKind kind) { return isEnemyKind(kind) ? &kKinds[kindIndex(kind)] : nullptr; }
 
 }  // namespace enemy_kinds

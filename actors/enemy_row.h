@@ -6,13 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "actors/row_flag.h"
+
 // The shape of one behaviour step of an enemy: what it sets, plays, fires and sounds when the movement before
 // it completes, and which step follows. The tables themselves are in soldier_rows.h, walker_rows.h and
 // boss_rows.h; GameObjEnemy only carries a row out.
 namespace enemy_rows {
 
-// A field a row sets to 0 or 1, or leaves as it is.
-enum Flag : int8_t { Keep = -1, Off = 0, On = 1 };
+using row_flag::Flag;
+using row_flag::Keep;
+using row_flag::Off;
+using row_flag::On;
 inline constexpr int8_t kKeep = -1;  // for the numeric fields
 
 // A movement by the side the enemy faces: the first while `facesLeft` is 1, the second while it is 0.
@@ -70,7 +74,15 @@ struct Patterns {
   std::array<int, 5> firstRows{};
 };
 
-inline const Row* find(std::span<const Row> rows, int action) {
+// Whether a row answers `action`: the compile-time checks ask this, as a sanitised build cannot compare the
+// address of a table row with nullptr while it compiles.
+constexpr bool has(std::span<const Row> rows, int action) {
+  for (const Row& r : rows)
+    if (r.action == action) return true;
+  return false;
+}
+
+constexpr const Row* find(std::span<const Row> rows, int action) {
   for (const Row& r : rows)
     if (r.action == action) return &r;
   return nullptr;

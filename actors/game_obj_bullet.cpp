@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/hero_kinds.h"
+#include "actors/shot_field.h"
 #include "actors/shot_tables.h"
-#include "battle/shot_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
@@ -19,10 +19,10 @@ const std::string& fullPathOf(std::string_view name) { return eng::Director::get
 
 // The armature a flight shows: a hero's own barrels "bullet01", an enemy's own muzzles "bullet02", any other
 // code the picture named after it.
-std::string flightArmatureName(int heroKind, int enemyKind, int code) {
+std::string flightArmatureName(int heroKind, EnemyKind enemyKind, int code) {
   int n = code;
   if (st::find(st::kHeroBarrels, heroKind, code)) n = 1;
-  if (st::find(st::kEnemyMuzzles, enemyKind, code)) n = 2;
+  if (st::find(st::kEnemyMuzzles, kindNumber(enemyKind), code)) n = 2;
   char name[24];
   std::snprintf(name, sizeof name, "bullet%02d", n);
   return name;
@@ -34,7 +34,7 @@ bool GameObjBullet::isEffect() const { return shotCode_ >= st::kFirstEffectCode;
 
 bool GameObjBullet::heroOwned() const { return ownerHeroKind_ >= 1 && ownerHeroKind_ <= kHeroKinds; }
 
-bool GameObjBullet::enemyKindOwned() const { return ownerEnemyKind_ >= 1 && ownerEnemyKind_ <= st::kEnemyKinds; }
+bool GameObjBullet::enemyKindOwned() const { return isEnemyKind(ownerEnemyKind_); }
 
 ShotField* GameObjBullet::field() const {
   Node* grandparent = parent() ? parent()->parent() : nullptr;
@@ -93,24 +93,24 @@ void GameObjBullet::setState(short state) {
     return;
   }
 
-  if (state == 1) {
+  if (state == kEnemyFlightState) {
     unscheduleAllTimers();
     if (flightArmature_) flightArmature_->setVisible(true);
-    if (const st::Flight* flight = st::find(st::kEnemyFlights, ownerEnemyKind_, shotCode_)) {
+    if (const st::Flight* flight = st::find(st::kEnemyFlights, kindNumber(ownerEnemyKind_), shotCode_)) {
       halted_ = 0;
       hitReady_ = 0;
       if (flightArmature_) flightArmature_->play(*flight->movement);
       phase_ = 2;
     }
   }
-  if (state == 1 || state == 2) {
+  if (state == kEnemyFlightState || state == kHeroFlightState) {
     if (flightArmature_) flightArmature_->setVisible(true);
     if (const st::Flight* flight = st::find(st::kHeroFlights, ownerHeroKind_, shotCode_)) {
       halted_ = 0;
       if (flightArmature_) flightArmature_->play(*flight->movement);
       phase_ = 2;
     }
-  } else if (state == 100) {
+  } else if (state == kAboveFieldState) {
     phase_ = 1;
   } else if (const std::string* impact = st::impactMovement(state)) {
     halted_ = 1;
@@ -128,17 +128,17 @@ void GameObjBullet::update(float) {
   const int localY = static_cast<int>(positionY());
   const int y = localY + (parent() ? static_cast<int>(parent()->positionY()) : 0);
 
-  if (heroOwned() && shotCode_ >= 100 && shotCode_ <= 1000) {
+  if (heroOwned() && st::isHeroCode(shotCode_)) {
     setPosition(static_cast<float>(localX), static_cast<float>(localY + 40));
-    if (y > 699) setState(100);
+    if (y > 699) setState(kAboveFieldState);
   }
 
-  if (const st::Step* step = st::find(st::kEnemySteps, ownerEnemyKind_, shotCode_))
+  if (const st::Step* step = st::find(st::kEnemySteps, kindNumber(ownerEnemyKind_), shotCode_))
     setPosition(static_cast<float>(localX + step->dx), static_cast<float>(localY + step->dy));
 
   // Every rule is tried: a kind that meets two bursts with the last.
   for (const st::ImpactRule& rule : st::kImpactRules)
-    if (st::inRules(rule, ownerEnemyKind_, shotCode_) && y < rule.below) setState(rule.state);
+    if (st::inRules(rule, kindNumber(ownerEnemyKind_), shotCode_) && y < rule.below) setState(rule.state);
 }
 
 void GameObjBullet::bulletmovementCallback(eng::Armature*, eng::MovementEvent event, const std::string&) {
@@ -147,9 +147,10 @@ void GameObjBullet::bulletmovementCallback(eng::Armature*, eng::MovementEvent ev
 
   if (phase_ == 2) {
     if (heroOwned())
-      setState(2);
-    else if (enemyKindOwned() && ownerEnemyKind_ != 6)
-      setState(1);  // the flight starts again while the shot goes on moving; kind 6 flies on without it
+      setState(kHeroFlightState);
+    else if (enemyKindOwned() && ownerEnemyKind_ != EnemyKind::Trooper)
+      setState(kEnemyFlightState);  // the flight starts again while the shot goes on moving; the trooper's flies on
+                                    // without it
   } else if (phase_ == 1) {
     eng::Ref<GameObjBullet> keep(this);  // the battle's list may hold the last reference
     hitReady_ = 0;
@@ -200,7 +201,8 @@ void GameObjBullet::prepare(const std::string& armature) {
 
 void GameObjBullet::reuse() {
   shotState_ = 0;
-  halted_ = enemyOwned_ = ownerHeroKind_ = ownerEnemyKind_ = shotCode_ = rosterIndex_ = passValue_ = heroValue_ = 0;
+  halted_ = enemyOwned_ = ownerHeroKind_ = shotCode_ = rosterIndex_ = passValue_ = heroValue_ = 0;
+  ownerEnemyKind_ = EnemyKind::None;
   alive_ = hitReady_ = phase_ = 0;
   setVisible(true);
   setPosition(0, 0);
@@ -211,7 +213,7 @@ nlohmann::json GameObjBullet::describe() const {
   return {{"state", shotState_},
           {"code", shotCode_},
           {"position", {{"x", positionX()}, {"y", positionY()}}},
-          {"kind", enemyOwned_ ? ownerEnemyKind_ : ownerHeroKind_},
+          {"kind", enemyOwned_ ? kindNumber(ownerEnemyKind_) : ownerHeroKind_},
           {"hitReady", hitReady_},
           {"phase", phase_},
           {"movement", shown ? shown->currentMovement() : std::string()}};

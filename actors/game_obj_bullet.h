@@ -3,6 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "actors/enemy_kind.h"
 #include "engine/anim/armature.h"
 #include "engine/core/node.h"
 
@@ -17,14 +18,17 @@ class GameObjBullet : public eng::Node {
 public:
   static constexpr int kFlightTag = 102;
   static constexpr int kEffectTag = 105;
-  static constexpr short kFirstState = 1;  // what the battle sets right after adding the shot
+  static constexpr short kEnemyFlightState = 1;
+  static constexpr short kHeroFlightState = 2;
+  static constexpr short kAboveFieldState = 100;
+  static constexpr short kFirstState = kEnemyFlightState;  // what the battle sets right after adding the shot
 
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;
 
   void setOwnerHeroKind(int kind) { ownerHeroKind_ = kind; }
-  void setOwnerEnemyKind(int kind) { ownerEnemyKind_ = kind; }
+  void setOwnerEnemyKind(EnemyKind kind) { ownerEnemyKind_ = kind; }
   void setShotCode(int code) { shotCode_ = code; }
   void setRosterIndex(int index) { rosterIndex_ = index; }
   void setPassValue(int value) { passValue_ = value; }
@@ -39,7 +43,7 @@ public:
   short shotState() const { return shotState_; }
   int halted() const { return halted_; }
   int enemyOwned() const { return enemyOwned_; }
-  int ownerEnemyKind() const { return ownerEnemyKind_; }
+  EnemyKind ownerEnemyKind() const { return ownerEnemyKind_; }
   int shotCode() const { return shotCode_; }
   int rosterIndex() const { return rosterIndex_; }
   int alive() const { return alive_; }
@@ -79,7 +83,7 @@ private:
   int halted_ = 0;
   int enemyOwned_ = 0;
   int ownerHeroKind_ = 0;
-  int ownerEnemyKind_ = 0;
+  EnemyKind ownerEnemyKind_ = EnemyKind::None;
   int shotCode_ = 0;
   int rosterIndex_ = 0;
   int passValue_ = 0;
@@ -92,7 +96,7 @@ private:
 // A hero shot: the same flight, rising instead of falling, and it leaves the battle's hero shots when it ends.
 class GameObjPCBullet : public GameObjBullet {
 public:
-  static constexpr short kFirstState = 2;
+  static constexpr short kFirstState = kHeroFlightState;
 
 protected:
   void leaveShotList(ShotField& field) override;

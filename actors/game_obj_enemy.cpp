@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/enemy_field.h"
 #include "actors/enemy_kinds.h"
 #include "actors/hero_kinds.h"
-#include "battle/enemy_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/random.h"
@@ -17,9 +17,7 @@ namespace er = enemy_rows;
 
 namespace {
 
-void apply(er::Flag flag, int& field) {
-  if (flag != er::Keep) field = flag;
-}
+using row_flag::apply;
 void apply(int8_t value, int& field) {
   if (value != er::kKeep) field = value;
 }
@@ -54,14 +52,14 @@ void GameObjEnemy::onEnter() {
   eng::Node::onEnter();
   alive_ = 1;
   facesLeft_ = 0;
-  state_ = 1;
-  setState(0);
-  if (kind_ > 0) scheduleUpdate();
+  state_ = EnemyState::Appear;
+  setState(EnemyState::None);
+  if (kind_ > EnemyKind::None) scheduleUpdate();
 }
 
 void GameObjEnemy::CreateArmature() {
   char name[128] = {};
-  std::snprintf(name, sizeof name, "npc%02d", kind_);
+  std::snprintf(name, sizeof name, "npc%02d", kindNumber(kind_));
   clearArmature();
   if (armature_) armature_->removeFromParent(true);
 
@@ -106,14 +104,14 @@ void GameObjEnemy::update(float) {
   setPositionX(static_cast<float>(facesLeft_ == 1 ? x - info->step : x + info->step));
 }
 
-void GameObjEnemy::setState(short state) {
+void GameObjEnemy::setState(EnemyState state) {
   state_ = state;
   const ek::EnemyKindInfo* info = ek::info(kind_);
-  if (state == 1 && info) {
+  if (state == EnemyState::Appear && info) {
     appear(*info);
-  } else if (state == 2 && info) {
+  } else if (state == EnemyState::Die && info) {
     die(*info);
-  } else if (state == 3 && armature_) {
+  } else if (state == EnemyState::Resume && armature_) {
     armature_->resume();
   }
 }
@@ -289,11 +287,11 @@ void GameObjEnemy::HitedProcess() {
         battle->NPCAddBulletHitEffect(kind_, rosterIndex_, spawnSlot_, code, positionX(), positionY());
       }
 
-  if (hitPoints_ <= 0) setState(2);
+  if (hitPoints_ <= 0) setState(EnemyState::Die);
 }
 
 nlohmann::json GameObjEnemy::describe() const {
-  return {{"kind", kind_},
+  return {{"kind", kindNumber(kind_)},
           {"alive", alive_},
           {"onField", onField_},
           {"exposed", exposed_},
@@ -303,7 +301,7 @@ nlohmann::json GameObjEnemy::describe() const {
           {"armoured", armoured_},
           {"position", {{"x", positionX()}, {"y", positionY()}}},
           {"movement", armature_ ? armature_->currentMovement() : std::string()},
-          {"state", state_},
+          {"state", static_cast<int>(state_)},
           {"rosterIndex", rosterIndex_},
           {"spawnSlot", spawnSlot_},
           {"facesLeft", facesLeft_},

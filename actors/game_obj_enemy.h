@@ -5,10 +5,14 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "actors/enemy_kind.h"
 #include "engine/anim/armature.h"
 #include "engine/core/node.h"
 
 class EnemyField;
+
+// What entering a state does: 1 appear, 2 die, 3 resume the paused armature; any other number is only stored.
+enum class EnemyState : int { None = 0, Appear = 1, Die = 2, Resume = 3 };
 namespace enemy_kinds {
 struct EnemyKindInfo;
 }
@@ -33,8 +37,7 @@ public:
 
   // Builds the kind's armature, or sets up again the one it had.
   void CreateArmature();
-  // 1 appear, 2 die, 3 resume the paused armature; any other number is only stored.
-  void setState(short state);
+  void setState(EnemyState state);
   // A completed movement runs the row of `nextAction`; every other event is ignored.
   void movementCallback(eng::Armature* armature, eng::MovementEvent event, const std::string& movement);
   // A hero shot arrived. Locked against further hits until every impact effect it asked for has ended.
@@ -47,7 +50,7 @@ public:
   }
 
   // Set by the battle.
-  void setKind(int kind) { kind_ = kind; }
+  void setKind(EnemyKind kind) { kind_ = kind; }
   void setAlive(int alive) { alive_ = alive; }
   void setHitPoints(int hitPoints) { hitPoints_ = hitPoints; }
   void setRosterIndex(int index) { rosterIndex_ = index; }
@@ -55,11 +58,11 @@ public:
   void setSpawnSlot(int slot) { spawnSlot_ = slot; }
 
   eng::Armature* armature() const { return armature_.get(); }
-  short state() const { return state_; }
+  EnemyState state() const { return state_; }
   int armoured() const { return armoured_; }
   int hitPoints() const { return hitPoints_; }
   int facesLeft() const { return facesLeft_; }
-  int kind() const { return kind_; }
+  EnemyKind kind() const { return kind_; }
   int alive() const { return alive_; }
   int onField() const { return onField_; }
   int rosterIndex() const { return rosterIndex_; }
@@ -95,11 +98,11 @@ private:
   void clearArmature();
 
   eng::Ref<eng::Armature> armature_;
-  short state_ = 0;
+  EnemyState state_ = EnemyState::None;
   int armoured_ = 0;
   int hitPoints_ = 0;
   int facesLeft_ = 0;
-  int kind_ = 0;
+  EnemyKind kind_ = EnemyKind::None;
   int alive_ = 0;
   int onField_ = 0;
   int rosterIndex_ = 0;

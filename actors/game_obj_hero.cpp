@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/hero_battle_field.h"
 #include "actors/hero_kinds.h"
 #include "actors/hero_states.h"
-#include "battle/hero_battle_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
@@ -90,21 +90,19 @@ void GameObjHero::update(float) {
   posY_ = static_cast<int>(positionY() + armatureY);
 
   // Run-in: 6 units a frame until past x 279, then into cover.
-  if (!runsIn_ || state_ != 1 || field_->heroRunInFlag() != 1) return;
+  if (!runsIn_ || state_ != HeroState::Run || field_->heroRunInFlag() != 1) return;
   if (posX_ <= 279)
     setPositionX(static_cast<float>(posX_ + 6));
   else
-    setState(3);
+    setState(HeroState::Cover);
 }
 
-void GameObjHero::setState(short state) {
+void GameObjHero::setState(HeroState state) {
   state_ = state;
   const hero_states::Row* row = hero_states::row(state);
   if (!row) return;
 
-  auto apply = [](hero_states::Flag flag, int& field) {
-    if (flag != hero_states::Keep) field = flag;
-  };
+  using row_flag::apply;
   apply(row->shooting, shootingFlag_);
   apply(row->protect, protectedFlag_);
   apply(row->cover, coverFlag_);
@@ -143,7 +141,7 @@ void GameObjHero::playKindSound(const std::string& fullPath) {
 
 void GameObjHero::HeroStart() {
   coverFlag_ = 1;
-  setState(3);
+  setState(HeroState::Cover);
 }
 
 void GameObjHero::movementCallback(eng::Armature*, eng::MovementEvent event, const std::string&) {
@@ -151,12 +149,12 @@ void GameObjHero::movementCallback(eng::Armature*, eng::MovementEvent event, con
   const hero_states::Completion* next = hero_states::completion(completionCode_);
   if (!next) return;
   if (next->coverFirst) coverFlag_ = 1;
-  setState(static_cast<short>(next->nextState));
+  setState(next->nextState);
 }
 
 nlohmann::json GameObjHero::describe() const {
   return {{"kind", heroKind_},
-          {"state", state_},
+          {"state", static_cast<int>(state_)},
           {"x", positionX()},
           {"y", positionY()},
           {"posX", posX_},

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "actors/hero_state.h"
 #include "engine/anim/armature.h"
 #include "engine/core/node.h"
 
@@ -24,14 +25,14 @@ public:
   void setHeroKind(int kind) { heroKind_ = kind; }
   int heroKind() const { return heroKind_; }
 
-  // Enters a state (1 … 14); any other number is only stored.
-  void setState(short state);
+  // Enters a state of the table; any other number is only stored.
+  void setState(HeroState state);
   // The battle begins: settled behind cover.
   void HeroStart();
   void LoadSoundEffect();
   void movementCallback(eng::Armature* armature, eng::MovementEvent event, const std::string& movement);
 
-  short state() const { return state_; }
+  HeroState state() const { return state_; }
   int completionCode() const { return completionCode_; }
   int coverFlag() const { return coverFlag_; }
   // The battle takes the hero out of cover when the mission is won.
@@ -54,7 +55,7 @@ private:
   eng::Ref<eng::Armature> armature_;
   HeroBattleField* field_ = nullptr;  // the battle layer while the hero stands in one
   bool runsIn_ = false;               // the hero stands on the battle's layout (its parent's parent)
-  short state_ = 0;
+  HeroState state_ = HeroState::None;
   int completionCode_ = 0;
   int coverFlag_ = 0;
   int protectedFlag_ = 0;

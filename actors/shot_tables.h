@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "actors/enemy_kind.h"
+
 // The shots' behaviour as data: which picture a shot shows, which flight movement it plays, how far it moves a
 // frame and where it bursts, by owner kind and shot code. Each source line holds one line of the design
 // tables; GameObjBullet only carries the rows out.
@@ -35,9 +37,15 @@ inline constexpr std::string_view kEnemyShotArmature = "bullet02";  // also the 
 inline constexpr std::string_view kHitSound = "hit01.wav";
 inline constexpr std::string_view kWarningSound = "hitwarning.wav";
 
-inline constexpr int kEnemyKinds = 17;
-inline constexpr int kFirstEffectCode = 1000;  // codes from here on are impact effects
+// Shot codes by band: an enemy muzzle's below 100, a hero barrel's 100 … 1000 (the barrels are 101 …), an impact
+// effect's 1000 and up (a cannon's from 2000).
+inline constexpr int kFirstHeroCode = 100;
+inline constexpr int kFirstEffectCode = 1000;
 inline constexpr int kFirstCannonEffectCode = 2000;
+inline constexpr int kGunEffect = 1001;
+inline constexpr int kCannonEffect = 2001;
+constexpr bool isEnemyCode(int code) { return code < kFirstHeroCode; }
+constexpr bool isHeroCode(int code) { return code >= kFirstHeroCode && code <= kFirstEffectCode; }
 
 struct Codes {
   int first, last;
@@ -185,5 +193,22 @@ constexpr const Entry* find(const Entry (&table)[N], int kind, int code) {
 constexpr bool inRules(const ImpactRule& rule, int kind, int code) {
   return kind >= 0 && kind < 32 && (rule.kinds >> kind & 1u) != 0 && rule.codes.has(code);
 }
+
+// The enemy tables name only kinds there are.
+template <class Entry, size_t N>
+constexpr bool namesEnemyKinds(const Entry (&table)[N]) {
+  for (const Entry& e : table)
+    if (!isEnemyKind(static_cast<EnemyKind>(e.kind))) return false;
+  return true;
+}
+constexpr bool rulesNameEnemyKinds() {
+  const uint32_t every = ((uint32_t{1} << (kEnemyKindCount + 1)) - 1) & ~uint32_t{1};
+  for (const ImpactRule& rule : kImpactRules)
+    if ((rule.kinds & ~every) != 0) return false;
+  return true;
+}
+static_assert(namesEnemyKinds(kEnemyMuzzles) && namesEnemyKinds(kEnemyFlights) && namesEnemyKinds(kEnemySteps) &&
+                  rulesNameEnemyKinds(),
+              "a shot table names a kind that does not exist");
 
 }  // namespace shot_tables

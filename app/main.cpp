@@ -9,7 +9,6 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/headless_game.h"
-#include "app/records.h"
 #include "app/web_platform.h"
 #include "autoplay/autoplayer.h"
 #include "engine/audio/sound_engine.h"
@@ -26,6 +25,7 @@
 #include "engine/run/script.h"
 #include "engine/run/script_runner.h"
 #include "engine/run/window_loop.h"
+#include "progress/records.h"
 
 namespace fs = std::filesystem;
 

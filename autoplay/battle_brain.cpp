@@ -7,11 +7,11 @@
 
 #include "actors/enemy_kinds.h"
 #include "actors/hero_kinds.h"
+#include "actors/shot_offsets.h"
 #include "autoplay/fire_rules.h"
 #include "battle/game_start_scene.h"
 #include "battle/hit_reach.h"
 #include "battle/shot_forecast.h"
-#include "battle/shot_offsets.h"
 #include "engine/core/director.h"
 
 namespace {
@@ -164,16 +164,16 @@ FingerPlan BattleBrain::decide(const GameStartScene& battle) {
   const GameObjHero* hero = battle.hero();
   if (!hero || !fightRuns(battle.state())) return lift();
   sightings_.look(battle.enemyShots());
-  const short state = hero->state();
+  const HeroState state = hero->state();
   // Leaving cover cannot be struck; where to stand is judged once out. Any other state (a flinch, the end)
   // takes no finger.
-  if (state == 4) return last_.down ? last_ : lift();
-  if (state != 3 && state != 5) return lift();
+  if (state == HeroState::LeaveCover) return last_.down ? last_ : lift();
+  if (state != HeroState::Cover && state != HeroState::Shoot) return lift();
   // Back in cover with the finger still down (after a flinch), or out without it: only a new touch counts.
-  if ((state == 3) == last_.down) return lift();
+  if ((state == HeroState::Cover) == last_.down) return lift();
 
   const Judgement judge(battle, *hero, sightings_, reactionFrames_);
-  if (state == 3) {
+  if (state == HeroState::Cover) {
     const std::optional<float> place = judge.bestPlace(hero->positionX(), kRiseWarning);
     return place ? press(*place) : lift();
   }

@@ -9,13 +9,13 @@ namespace {
 
 // Movements whose kill costs: the hostage before it shows it may be shot (and while it first comes up), the
 // surrendering soldier (and the cover it surrenders from), the trooper under cover or flinching in it.
-bool killCosts(int kind, const std::string& movement) {
+bool killCosts(EnemyKind kind, const std::string& movement) {
   switch (kind) {
-    case 6:
+    case EnemyKind::Trooper:
       return movement == mv::npc06::kLeftMoveCover || movement == mv::npc06::kRightMoveCover ||
              movement == mv::npc06::kLeftWrongHit || movement == mv::npc06::kRightWrongHit;
-    case 10: return movement == mv::npc10::kSurrender || movement == mv::npc10::kCover;
-    case 11: return movement != mv::npc11::kCanBeShoot;
+    case EnemyKind::Surrendering: return movement == mv::npc10::kSurrender || movement == mv::npc10::kCover;
+    case EnemyKind::Hostage: return movement != mv::npc11::kCanBeShoot;
     default: return false;
   }
 }

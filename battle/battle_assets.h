@@ -134,6 +134,8 @@ inline constexpr int kDigitHeight = 42;
 
 // The layout of mission 1 … 6.
 std::string levelFile(int mission);
+// Whether a layout node of this tag is a spawn point: an enemy stands there, its hit box 100 x 100 above it.
+bool isSpawnTag(int tag);
 
 // Sounds, from the search path "sound".
 inline constexpr std::string_view kMusic = "title.wav";

@@ -47,10 +47,10 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   out["topBarBuilt"] = s.topBarBuilt;
   out["heroRunIn"] = s.heroRunIn;
   out["helpTabs"] = s.helpTabs;
-  out["spawnSlots"] = spawnSlots_;
+  out["spawnSlots"] = spawner_.slots();
 
   nlohmann::json points = nlohmann::json::array();
-  for (const eng::Ref<eng::Node>& p : spawnPoints_)
+  for (const eng::Ref<eng::Node>& p : spawner_.points())
     points.push_back({{"tag", p->tag()}, {"x", p->positionX()}, {"y", p->positionY()}, {"z", p->zOrder()}});
   out["spawnPoints"] = std::move(points);
 
@@ -65,16 +65,10 @@ void GameStartScene::dumpState(nlohmann::json& out) const {
   } else {
     out["hero"] = nullptr;
   }
-  out["enemies"] = describeAll(enemies_);
-  out["heroShots"] = describeAll(heroShots_);
-  out["enemyShots"] = describeAll(enemyShots_);
-  out["hitEffects"] = describeAll(hitEffects_);
-  out["shotWarnings"] = shotWarnings_.describe();
-  out["endScores"] = endScores_.describe();
-  out["missStamps"] = missStamps_.describe();
-  out["scoreDigits"] = scoreNumber_ ? scoreNumber_->shownDigits() : std::string();
-  if (bossHealthBar_) bossHealthBar_->dump(out);
-  out["enemiesLeftDigits"] = enemiesLeftNumber_ ? enemiesLeftNumber_->shownDigits() : std::string();
-  if (healthBar_)
-    out["healthBar"] = {{"current", healthBar_->getCurrentProgress()}, {"total", healthBar_->getTotalProgress()}};
+  out["enemies"] = describeAll(spawner_.enemies());
+  out["heroShots"] = describeAll(combat_.heroShots());
+  out["enemyShots"] = describeAll(combat_.enemyShots());
+  out["hitEffects"] = describeAll(combat_.hitEffects());
+  out["endScores"] = boards_.describeEndScores();
+  hud_.dump(out);
 }

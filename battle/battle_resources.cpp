@@ -4,13 +4,6 @@
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 
-namespace {
-
-constexpr int kLoadingTag = 20;
-constexpr int kLoadingZ = 9999999;
-
-}  // namespace
-
 // Everything any hero, enemy or board can play is loaded before the first frame, whatever the mission.
 void GameStartScene::LoadSoundEffect() {
   eng::Director& director = eng::Director::get();
@@ -29,14 +22,6 @@ void GameStartScene::resolveSoundPaths() {
   for (std::string_view name : battle_assets::kBattleSounds) paths.fullPath(name);
   for (std::string_view name : battle_assets::kUnlistedSounds) paths.fullPath(name);
 }
-
-void GameStartScene::CreateLoading() {
-  loadingOverlay_ = addArmature(battle_assets::kBoards, "loadingOverlay", {0, 0}, kLoadingZ, kLoadingTag);
-  loadingOverlay_->play(battle_assets::kLoading);
-  loadingOverlay_->setVisible(true);
-}
-
-void GameStartScene::DeleteLoading() { removeNode(loadingOverlay_); }
 
 void GameStartScene::RemoveHeroAndRelease(float) { RemoveHeroAndReleaseToChange(); }
 

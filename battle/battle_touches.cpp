@@ -13,7 +13,7 @@ float wholeX(eng::Vec2 at) { return static_cast<float>(static_cast<int>(at.x)); 
 
 // Only the first finger of an event counts here; the buttons see it before the battlefield does.
 void GameStartScene::onTouchesBegan(const eng::TouchList& touches) {
-  if (state_.touchLocked != 0 || touches.empty()) return;
+  if (!touchRights().press || touches.empty()) return;
   const eng::Vec2 at = touches.front()->location;
   if (inTopBand(at)) {
     topBandButtons(at);
@@ -25,34 +25,26 @@ void GameStartScene::onTouchesBegan(const eng::TouchList& touches) {
 
 void GameStartScene::battlefieldTouch(eng::Vec2 at) {
   // A won mission keeps the hero where it is, like the lift does.
-  if (!hero_ || state_.moveLocked != 0 || hero_->shootingFlag() != 0 || state_.dragEnabled != 1 || state_.paused != 0 ||
-      state_.controlEnabled != 1 || state_.missionLive != 1 || hero_->state() != 3)
-    return;
+  if (!hero_ || !touchRights().aim || hero_->shootingFlag() != 0 || hero_->state() != HeroState::Cover) return;
   hero_->setFacingFlag(hero_->positionX() > at.x ? 1 : 0);
   hero_->setPositionX(wholeX(at));
-  hero_->setState(4);
+  hero_->setState(HeroState::LeaveCover);
 }
 
 void GameStartScene::onTouchesMoved(const eng::TouchList& touches) {
-  for (const eng::Touch* touch : touches) {
-    if (!hero_ || state_.moveLocked != 0 || state_.dragEnabled != 1 || state_.paused != 0 ||
-        state_.controlEnabled != 1 || hero_->state() != 5)
-      continue;
-    hero_->setPositionX(wholeX(touch->location));
-  }
+  if (!hero_ || !touchRights().drag || hero_->state() != HeroState::Shoot) return;
+  for (const eng::Touch* touch : touches) hero_->setPositionX(wholeX(touch->location));
 }
 
 // Any finger lifted below the top band sends the hero back into cover where it was lifted.
 void GameStartScene::onTouchesEnded(const eng::TouchList& touches) {
-  if (!hero_ || hero_->coverFlag() == 0) return;
-  if (state_.moveLocked != 0 || (hero_->state() != 4 && hero_->state() != 5)) return;
+  if (!hero_ || hero_->coverFlag() == 0 || !touchRights().lift) return;
+  if (hero_->state() != HeroState::LeaveCover && hero_->state() != HeroState::Shoot) return;
   for (const eng::Touch* touch : touches) {
-    if (inTopBand(touch->location) || state_.paused != 0 || state_.missionLive != 1 || state_.fightActive != 1 ||
-        state_.controlEnabled != 1)
-      continue;
+    if (inTopBand(touch->location)) continue;
     if (hero_->coverFlag() != 0) {
       hero_->setPositionX(wholeX(touch->location));
-      hero_->setState(3);
+      hero_->setState(HeroState::Cover);
     }
   }
 }

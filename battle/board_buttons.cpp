@@ -1,92 +1,73 @@
-#include "app/records.h"
+#include "actors/mission_rosters.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
-#include "battle/mission_rosters.h"
+#include "battle/layer_nodes.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 
 constexpr float kTopBandWidening = 50;  // the top bar's buttons take touches a little to their right
 
-// A button's hit area is its box, shown or not.
-template <class T>
-bool hits(const eng::Ref<T>& node, eng::Vec2 at, float widen = 0) {
-  if (!node) return false;
-  eng::Rect box = node->boundingBox();
-  box.width += widen;
-  return box.containsPoint(at);
-}
-
-template <class T>
-void show(const eng::Ref<T>& node, bool shown) {
-  if (node) node->setVisible(shown);
-}
+using Button = BattleBoards::Button;
 
 }  // namespace
 
 // Every button whose gate is open and whose box holds the point acts, in this order; a hit ends nothing.
 void GameStartScene::topBandButtons(eng::Vec2 at) {
-  if (hits(pauseButton_, at, kTopBandWidening)) pauseButtonPressed();
-  const bool pauseBoardOpen = state_.paused == 1 && state_.controlEnabled == 1;
-  if (pauseBoardOpen && hits(pauseRestartButton_, at, kTopBandWidening)) {
+  if (layer_nodes::hits(hud_.pauseButton().get(), at, kTopBandWidening)) pauseButtonPressed();
+  const bool pauseBoardOpen = touchRights().board == Board::Pause;
+  if (pauseBoardOpen && boards_.hits(Button::PauseRestart, at, kTopBandWidening)) {
     leaveFromPauseBoard(Leave::Restart);
     return;  // one way out per touch
   }
-  if (pauseBoardOpen && hits(pauseBackButton_, at, kTopBandWidening)) leaveFromPauseBoard(Leave::PauseBack);
+  if (pauseBoardOpen && boards_.hits(Button::PauseBack, at, kTopBandWidening)) leaveFromPauseBoard(Leave::PauseBack);
 }
 
 // The pause button opens the board, and closes it again through the play button that lies over it.
 void GameStartScene::pauseButtonPressed() {
-  if (state_.battleStarted != 1 || state_.dragEnabled != 1 || state_.missionLive != 1 || state_.controlEnabled != 1)
-    return;
+  if (!touchRights().pauseButton) return;
   // With the last enemy down the mission is won: no restart may throw it away. The kills tell it at once; the
   // enemies left wait for a refresh that a penalty on the last kill puts off by a frame.
-  if (state_.paused == 0 && state_.enemiesKilled < mission_rosters::kRosterSize)
-    openPauseBoard();
-  else if (state_.paused == 1)
+  if (phase_ == Phase::Paused)
     closePauseBoard();
+  else if (state_.enemiesKilled < mission_rosters::kRosterSize)
+    openPauseBoard();
 }
 
 void GameStartScene::battlefieldButtons(eng::Vec2 at) {
   eng::Director& director = eng::Director::get();
+  // The question is answered either way: it and its two buttons go.
   auto answerHelp = [&] {
     state_.helpSeen = 1;
     records::writeInt(director.settings(), records::kHelp, 1);
-    // The question is answered either way: it and its two buttons go.
-    show(helpAskBoard_, false);
-    show(helpYesButton_, false);
-    show(helpNoButton_, false);
+    boards_.answerHelp();
   };
   auto showPage = [&](size_t page) {
-    for (size_t i = 0; i < helpPages_.size(); ++i) show(helpPages_[i], i == page);
+    boards_.showHelpPage(page);
     for (size_t i = 0; i < state_.helpTabs.size(); ++i) state_.helpTabs[i] = i == page ? 0 : 1;
     playEffect(battle_assets::kOpenSound);
   };
 
-  if (hits(helpNoButton_, at) && state_.helpSeen == 0) {
+  if (boards_.hits(Button::HelpNo, at) && state_.helpSeen == 0) {
     answerHelp();
     playEffect(battle_assets::kOkSound);
     scheduleOnce([this](float dt) { SetGameContact(dt); }, 0.1f);
   }
-  if (hits(helpYesButton_, at) && state_.helpSeen == 0) {
+  if (boards_.hits(Button::HelpYes, at) && state_.helpSeen == 0) {
     answerHelp();
     showPage(0);
-    for (eng::Ref<eng::Armature>& tab : helpTabs_) show(tab, true);
-    show(helpExitButton_, true);
-    show(helpPlayHint_, true);
+    boards_.openHelp();
   }
-  for (size_t i = 0; i < helpTabs_.size(); ++i)
-    if (hits(helpTabs_[i], at) && state_.helpTabs[i] == 1) showPage(i);
-  if (hits(helpExitButton_, at) && state_.helpTabs[3] == 1) {
+  for (size_t i = 0; i < battle_assets::kHelpTabs.size(); ++i)
+    if (boards_.hitsHelpTab(i, at) && state_.helpTabs[i] == 1) showPage(i);
+  if (boards_.hits(Button::HelpExit, at) && state_.helpTabs[3] == 1) {
     state_.helpTabs.fill(0);
     playEffect(battle_assets::kOkSound);
-    for (eng::Ref<eng::Armature>& page : helpPages_) show(page, false);
-    for (eng::Ref<eng::Armature>& tab : helpTabs_) show(tab, false);
-    show(helpExitButton_, false);
-    show(helpPlayHint_, false);
+    boards_.closeHelp();
     scheduleOnce([this](float dt) { SetGameContact(dt); }, 0.1f);
   }
   if (endBoardButtons(at)) return;
@@ -97,67 +78,51 @@ void GameStartScene::battlefieldButtons(eng::Vec2 at) {
 bool GameStartScene::endBoardButtons(eng::Vec2 at) {
   eng::SettingsStore& store = eng::Director::get().settings();
   BattleState& s = state_;
-  if (hits(retryButton_, at) && s.controlEnabled == 0 && s.endBoardLock == 0) {
-    s.controlEnabled = 1;
-    s.dragEnabled = 1;
-    s.endBoardLock = 0;
-    s.missionLive = 0;
-    s.battleStarted = 0;
-    s.touchLocked = 1;
-    s.moveLocked = 1;
+  const Board board = touchRights().board;
+  if (board == Board::GameOver && boards_.hits(Button::Retry, at)) {
+    enterPhase(Phase::Leaving);
     emptyField();
     showTopBar(false);
-    for (const eng::Ref<eng::Armature>* node :
-         {&statusBanner_, &gameOverShade_, &gameOverBoard_, &retryButton_, &gameOverBackButton_})
-      show(*node, false);
+    boards_.hideGameOver();
     records::writeMissionSelect(store, s.missionIndex + 1);
     leave(Leave::Retry, battle_assets::kOkSound, false);
     return true;
   }
-  if (hits(gameOverBackButton_, at) && s.controlEnabled == 0) {
-    s.controlEnabled = 1;
-    s.missionLive = 0;
-    s.battleStarted = 0;
-    s.touchLocked = 1;
-    s.moveLocked = 1;
+  if (board == Board::GameOver && boards_.hits(Button::GameOverBack, at)) {
+    enterPhase(Phase::Leaving);
     emptyField();
     leave(Leave::GameOverBack, battle_assets::kOkSound, true);
     return true;
   }
-  if (hits(nextButton_, at) && s.dragEnabled == 0) {
-    s.dragEnabled = 0;
-    s.endBoardLock = 1;
-    s.touchLocked = 1;
-    s.moveLocked = 1;
+  if ((board == Board::Success || board == Board::LastSuccess) && boards_.hits(Button::Next, at)) {
     s.missionScore = 0;
     if (s.missionIndex >= battle_assets::kMissions - 1) {
       // The last mission ends on a board of its own in this scene; the hero stops here, wherever it stands.
+      enterPhase(Phase::ClosingLoad);
       CreateLoading();
       emptyField();
       showTopBar(false);
-      show(nextButton_, false);
+      boards_.hideNext();
       if (hero_) hero_->removeFromParent(true);
       playEffect(battle_assets::kOpenSound);
       unscheduleUpdate();
       scheduleOnce([this](float dt) { GamePerfectEnding(dt); }, 1.0f);
       return true;
     }
+    enterPhase(Phase::Leaving);
     ++s.missionIndex;
     emptyField();
     showTopBar(false);
-    for (const eng::Ref<eng::Armature>* node :
-         {&bonusBanner_, &startBoard_, &successBoard_, &rateBoard_, &successBackButton_, &nextButton_})
-      show(*node, false);
+    boards_.hideSuccessForNext();
     records::writeMissionSelect(store, s.missionIndex + 1);
     leave(Leave::Next, battle_assets::kOpenSound, false);
     return true;
   }
-  if (hits(successBackButton_, at) && s.successShown == 1) {
-    s.touchLocked = 1;
-    s.moveLocked = 1;
+  if ((board == Board::Success || board == Board::Closing) && boards_.hits(Button::SuccessBack, at)) {
+    enterPhase(Phase::Leaving);
     emptyField();
     showTopBar(false);
-    for (const eng::Ref<eng::Armature>* node : {&startBoard_, &rateBoard_, &successBackButton_}) show(*node, false);
+    boards_.hideSuccessForBack();
     leave(Leave::SuccessBack, battle_assets::kOkSound, true);
     return true;
   }
@@ -166,13 +131,13 @@ bool GameStartScene::endBoardButtons(eng::Vec2 at) {
 
 void GameStartScene::openPauseBoard() {
   eng::Director& director = eng::Director::get();
-  state_.paused = 1;
+  enterPhase(Phase::Paused);
   director.pause();
   playEffect(battle_assets::kOkSound);
   director.sound().pauseBackgroundMusic();
   showPauseBoard(true);
-  show(pauseButton_, true);
-  show(statusBanner_, false);
+  if (hud_.pauseButton()) hud_.pauseButton()->setVisible(true);
+  boards_.showBanner(false);
   showRoster(true);
 }
 
@@ -183,18 +148,14 @@ void GameStartScene::closePauseBoard() {
   showPauseBoard(false);
   showRoster(false);
   // Four misses took the banner down for good.
-  show(statusBanner_, state_.missTally >= -3);
+  boards_.showBanner(state_.missTally >= -3);
   playEffect(battle_assets::kCloseSound);
-  state_.paused = 0;
+  enterPhase(Phase::Fighting);
 }
 
-void GameStartScene::showPauseBoard(bool shown) {
-  for (const eng::Ref<eng::Armature>* node :
-       {&pauseBoard_, &pauseShade_, &pauseBackButton_, &pauseRestartButton_, &pausePlayButton_, &pauseTitle_})
-    show(*node, shown);
-}
+void GameStartScene::showPauseBoard(bool shown) { boards_.showPause(shown); }
 
 // Escape on a desktop is the pause button, pressed where it stands.
 void GameStartScene::onBackKey() {
-  if (state_.touchLocked == 0 && pauseButton_) pauseButtonPressed();
+  if (touchRights().press && hud_.pauseButton()) pauseButtonPressed();
 }

@@ -6,8 +6,8 @@
 
 #include "actors/enemy_kinds.h"
 #include "actors/hero_kinds.h"
+#include "actors/mission_rosters.h"
 #include "battle/battle_assets.h"
-#include "battle/mission_rosters.h"
 #include "engine/render/sprite.h"
 
 namespace {
@@ -38,7 +38,7 @@ void BossHealthBar::build() {
 void BossHealthBar::follow(const std::vector<eng::Ref<GameObjEnemy>>& enemies, int missionIndex, int heroKind) {
   const GameObjEnemy* watched = nullptr;
   for (const eng::Ref<GameObjEnemy>& e : enemies)
-    if (onField(*e) && e->kind() >= enemy_kinds::kFirstBossKind) {
+    if (onField(*e) && e->kind() >= kFirstBossKind) {
       watched = e.get();
       break;
     }

@@ -1,26 +1,16 @@
 #include "battle/game_start_scene.h"
+#include "actors/mission_rosters.h"
 
 #include <string>
 #include <vector>
 
-#include "actors/shot_tables.h"
-#include "app/records.h"
 #include "battle/battle_assets.h"
-#include "battle/mission_rosters.h"
 #include "engine/anim/armature.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
-
-namespace {
-
-// Room for every shot a busy battle has in flight, so that adding one never allocates.
-constexpr size_t kShotCapacity = 256;
-constexpr size_t kHeroShotsAhead = 64;
-constexpr size_t kEnemyShotsAhead = 128;
-
-}  // namespace
+#include "progress/records.h"
 
 eng::Ref<eng::Scene> GameStartScene::createScene() {
   eng::Ref<eng::Scene> scene = eng::Scene::create("battle");
@@ -45,11 +35,7 @@ bool GameStartScene::init() {
   LoadSoundEffect();
   director.sound().playBackgroundMusic(paths.fullPath(battle_assets::kMusic), true);
 
-  enemyShots_.reserve(kShotCapacity);
-  hitEffects_.reserve(kShotCapacity);
-  heroShots_.reserve(kShotCapacity);
-  heroShotPool_.fill(kHeroShotsAhead, std::string(shot_tables::kHeroShotArmature));
-  enemyShotPool_.fill(kEnemyShotsAhead, std::string(shot_tables::kEnemyShotArmature));
+  combat_.prepare();
 
   CreateMissionBrief();
   CreateGameCaution();
@@ -68,32 +54,20 @@ bool GameStartScene::init() {
   state_.carriedScore = records::clampedScore(carried);
   state_.missionScore = 0;
 
-  state_.dragEnabled = 0;
-  state_.controlEnabled = 1;
-  state_.endBoardLock = 1;
-  state_.successShown = 0;
-  state_.endingShown = 0;
+  enterPhase(Phase::Starting);
   scheduleOnce([this](float dt) { GamePhraseLoading(dt); }, 0.1f);
   return true;
 }
 
 // The hero runs in while this step waits: 72 frames of 6 units take it from x −150 past x 279.
 void GameStartScene::Initialization(float dt) {
-  state_.battleStarted = 0;
-  state_.missionLive = 1;
-  state_.fightActive = 1;
-  state_.dragEnabled = 1;
-  state_.controlEnabled = 1;
-  state_.endBoardLock = 1;
+  enterPhase(Phase::Ready);
   state_.heroRunIn = 0;
   bg2change(dt);
 }
 
 void GameStartScene::bg2change(float) {
-  state_.battleStarted = 0;
-  state_.missionLive = 1;
-  state_.fightActive = 1;
-  if (hero_) hero_->setState(2);
+  if (hero_) hero_->setState(HeroState::Ready);
   scheduleOnce([this](float dt) { GameStart(dt); }, 1.0f);
 }
 
@@ -115,11 +89,7 @@ void GameStartScene::HelpAsk(float) {
   listener->onEnded = [this](const eng::TouchList& t) { onTouchesEnded(t); };
   director.touches().addListener(listener, this);
 
-  state_.touchLocked = 0;
-  state_.moveLocked = 1;
-  state_.dragEnabled = 1;
-  state_.controlEnabled = 1;
-  state_.paused = 0;
+  enterPhase(Phase::Help);
   state_.helpSeen = director.settings().getInt(records::kHelp, state_.helpSeen);
   if (state_.helpSeen != 0) {
     scheduleOnce([this](float dt) { SetGameContact(dt); }, 0.1f);
@@ -128,45 +98,53 @@ void GameStartScene::HelpAsk(float) {
   DeleteMissionBrief();  // the question takes the brief's place
   CreateHelpMenu();
   playEffect(battle_assets::kOpenSound);
-  helpAskBoard_->setVisible(true);
-  helpYesButton_->setVisible(true);
-  helpNoButton_->setVisible(true);
+  boards_.askHelp();
+}
+
+void GameStartScene::SetGameContact(float) {
+  // Once answered, the help board has done its work: it goes whichever way the player left it.
+  if (boards_.helpBuilt()) DeleteHelpMenu();
+  scheduleOnce([this](float dt) { GameContact(dt); }, 0.1f);
+}
+
+// The brief stays up to be read from the level load until the help question or this banner takes its place.
+void GameStartScene::GameContact(float) {
+  DeleteMissionBrief();
+  CreateGamePiont();
+  boards_.showContact();
+  playEffect(battle_assets::kContactSound);
+  scheduleOnce([this](float dt) { MissTimes(dt); }, 1.0f);
+  scheduleOnce([this](float dt) { BeginGame(dt); }, 1.0f);
 }
 
 void GameStartScene::BeginGame(float) {
   UpdateScore();
   showTopBar(true);
-  state_.touchLocked = 0;
-  state_.moveLocked = 0;
-  state_.paused = 0;
-  state_.battleStarted = 1;
-  state_.missionLive = 1;
-  state_.fightActive = 1;
-  state_.dragEnabled = 1;
-  state_.controlEnabled = 1;
-  state_.endBoardLock = 1;
+  enterPhase(Phase::Fighting);
   scheduleUpdate();
   if (hero_) hero_->HeroStart();
   const float interval = mission_rosters::kSpawnInterval;
   spawnTimer_ = schedule([this](float dt) { AddRamdonEnemy(dt); }, interval);
 }
 
-eng::Ref<eng::Armature> GameStartScene::addArmature(const std::string& file, std::string name, eng::Vec2 position,
-                                                    int z, int tag) {
-  eng::Ref<eng::Armature> armature = eng::Armature::create(file);
-  armature->setName(std::move(name));
-  armature->setPosition(position);
-  addChild(armature, z, tag);
-  return armature;
-}
-
-eng::Ref<eng::Sprite> GameStartScene::addPicture(const std::string& file, std::string name, eng::Vec2 position, int z) {
-  eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-  sprite->setName(std::move(name));
-  sprite->setAnchorPoint({0, 0});
-  sprite->setPosition(position);
-  addChild(sprite, z);
-  return sprite;
+// The flags the dump shows change here, as the phase's row says, but for the pause button's gate that a last
+// enemy leaving after the fall closes (GamePass).
+void GameStartScene::enterPhase(Phase phase) {
+  const battle_phases::Row& row = battle_phases::row(phase);
+  using row_flag::apply;
+  BattleState& s = state_;
+  apply(row.touchLocked, s.touchLocked);
+  apply(row.moveLocked, s.moveLocked);
+  apply(row.controlEnabled, s.controlEnabled);
+  apply(row.dragEnabled, s.dragEnabled);
+  apply(row.fightActive, s.fightActive);
+  apply(row.missionLive, s.missionLive);
+  apply(row.paused, s.paused);
+  apply(row.battleStarted, s.battleStarted);
+  apply(row.endBoardLock, s.endBoardLock);
+  apply(row.successShown, s.successShown);
+  apply(row.endingShown, s.endingShown);
+  phase_ = phase;
 }
 
 void GameStartScene::playEffect(std::string_view name) {

@@ -4,66 +4,33 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/enemy_field.h"
 #include "actors/game_obj_bullet.h"
 #include "actors/game_obj_enemy.h"
 #include "actors/game_obj_hero.h"
-#include "battle/boss_health_bar.h"
-#include "battle/end_scores.h"
-#include "battle/enemy_field.h"
-#include "battle/hero_battle_field.h"
-#include "battle/locked_hero_nudge.h"
-#include "battle/miss_stamps.h"
-#include "battle/shot_field.h"
-#include "battle/shot_pool.h"
-#include "battle/shot_warnings.h"
-#include "engine/anim/armature.h"
+#include "actors/hero_battle_field.h"
+#include "actors/shot_field.h"
+#include "battle/battle_boards.h"
+#include "battle/battle_combat.h"
+#include "battle/battle_hud.h"
+#include "battle/battle_phases.h"
+#include "battle/battle_state.h"
+#include "battle/enemy_spawner.h"
+#include "battle/roster_board.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch.h"
-#include "engine/render/sprite.h"
-#include "widgets/game_obj_number.h"
-#include "widgets/progress_view.h"
-
-// The battle's state fields under their own names: flags are 0 or 1, everything starts at 0 but the health.
-struct BattleState {
-  int successShown = 0;   // the success or perfect-ending board is up
-  int endingShown = 0;    // the perfect-ending board is up
-  int touchLocked = 0;    // touch-begin events are ignored
-  int battleStarted = 0;  // the pause button works only once the battle proper has begun
-  int helpSeen = 0;       // the "Help" record
-  int dragEnabled = 0;
-  std::array<int, 5> heroUnlocked{};  // heroes 2 … 6 in the roster
-  std::array<int, 6> heroChosen{};    // heroes 1 … 6, from "heronumber"
-  int moveLocked = 0;                 // touch-move and touch-end events are ignored
-  int controlEnabled = 0;             // hero control; the game-over buttons answer only while it is 0
-  int endBoardLock = 0;               // the game-over retry button does not answer
-  int missionScore = 0;
-  std::array<int, 6> bestScores{};
-  int finalScore = 0;
-  int spawnedCount = 0;
-  int enemiesKilled = 0;
-  int enemiesLeft = 0;
-  int missionIndex = 0;  // 0 … 5
-  int phaseIndex = 0;    // always 0
-  int missTally = 0;     // 0 minus the misses so far
-  int carriedScore = 0;  // the best scores of the missions before this one
-  float heroHealth = 100;
-  int fightActive = 0;  // enemies may be removed or resumed
-  int spawnBusy = 0;
-  int missionLive = 0;  // cleared once on success or failure
-  int scoreRefreshBusy = 0;
-  int spawnCursor = 0;
-  int paused = 0;  // the pause board is open
-  int heroBlood = 0;
-  int topBarBuilt = 0;
-  int heroRunIn = 0;              // the new hero runs in from the left until the start-up goes on without it
-  std::array<int, 4> helpTabs{};  // pages 1 … 3 and exit answer only while their flag is 1
-};
 
 // The battle: one attempt at one mission, learnt from the "missionselect" record when the scene is made. It
 // comes up through a chain of one-shot timers (init, GamePhraseLoading, CreateHero, Initialization, bg2change,
 // GameStart, HelpAsk, SetGameContact, GameContact, BeginGame) and then runs from its per-frame update and its
-// touch handlers.
-class GameStartScene : public eng::Layer, public HeroBattleField, public ShotField, public EnemyField {
+// touch handlers. Its lock flags change by phase (battle_phases.h), and the touch handlers ask the phase. Its
+// parts keep their own pieces: the spawner, the combat, the heads-up display, the boards and the hero roster;
+// the entry points below decide what follows and pass the work on to them.
+class GameStartScene : public eng::Layer,
+                       public HeroBattleField,
+                       public ShotField,
+                       public EnemyField,
+                       private CombatReactions {
 public:
   // A new scene named "battle" holding one new layer; empty when the layer cannot start.
   static eng::Ref<eng::Scene> createScene();
@@ -72,6 +39,7 @@ public:
 
   bool init();
   const BattleState& state() const { return state_; }
+  battle_phases::Phase phase() const { return phase_; }
 
   // The start-up chain.
   void GamePhraseLoading(float);
@@ -90,7 +58,7 @@ public:
   // Enemies: the roster, the spawn tick and what enemies tell the battle.
   void CreateEnemy();
   void AddRamdonEnemy(float);
-  int GetRandomEnemyPositon(int kind);
+  int GetRandomEnemyPositon(EnemyKind kind);
   void HideEnemy(int rosterIndex, int slot) override;
   void RemoveEnemy(int rosterIndex, int slot) override;
   int missionIndex() const override { return state_.missionIndex; }
@@ -148,8 +116,8 @@ public:
 
   // Shots: positions are the firing or struck character's, in levelRoot coordinates.
   void PCAddBullet(int heroKind, int aimValue, int posX, int code, float x, float y) override;
-  void NPCAddBullet(int enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) override;
-  void NPCAddBulletHitEffect(int enemyKind, int a, int b, int code, float x, float y) override;
+  void NPCAddBullet(EnemyKind enemyKind, int rosterIndex, int spawnSlot, int code, float x, float y) override;
+  void NPCAddBulletHitEffect(EnemyKind enemyKind, int a, int b, int code, float x, float y) override;
   void removeEnemyShot(GameObjBullet* shot) override;
   void removeHitEffect(GameObjBullet* effect) override;
   void removeHeroShot(GameObjPCBullet* shot) override;
@@ -171,25 +139,21 @@ public:
 
   GameObjHero* hero() const { return hero_.get(); }
   eng::Node* levelRoot() const { return levelRoot_.get(); }
-  const std::vector<eng::Ref<GameObjEnemy>>& enemies() const { return enemies_; }
-  const std::vector<eng::Ref<GameObjBullet>>& enemyShots() const { return enemyShots_; }
-  const std::vector<eng::Ref<GameObjBullet>>& hitEffects() const { return hitEffects_; }
-  const std::vector<eng::Ref<GameObjPCBullet>>& heroShots() const { return heroShots_; }
-  const ShotWarnings& shotWarnings() const { return shotWarnings_; }
-  const std::vector<int>& spawnSlots() const { return spawnSlots_; }
-  const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawnPoints_; }
+  const std::vector<eng::Ref<GameObjEnemy>>& enemies() const { return spawner_.enemies(); }
+  const std::vector<eng::Ref<GameObjBullet>>& enemyShots() const { return combat_.enemyShots(); }
+  const std::vector<eng::Ref<GameObjBullet>>& hitEffects() const { return combat_.hitEffects(); }
+  const std::vector<eng::Ref<GameObjPCBullet>>& heroShots() const { return combat_.heroShots(); }
+  const ShotWarnings& shotWarnings() const { return hud_.shotWarnings(); }
+  const std::vector<int>& spawnSlots() const { return spawner_.slots(); }
+  const std::vector<eng::Ref<eng::Node>>& spawnPoints() const { return spawner_.points(); }
 
 private:
-  eng::Ref<eng::Armature> addArmature(const std::string& file, std::string name, eng::Vec2 position, int z, int tag);
-  eng::Ref<eng::Armature> addBoardPiece(const std::string& movement, std::string name, eng::Vec2 at, int z, int tag);
-  eng::Ref<eng::Sprite> addPicture(const std::string& file, std::string name, eng::Vec2 position, int z);
+  using Phase = battle_phases::Phase;
+  using Board = battle_phases::Board;
+  void enterPhase(Phase phase);
+  const battle_phases::Touches& touchRights() const { return battle_phases::row(phase_).touches; }
+
   void playEffect(std::string_view name);
-  // Removes the node from its parent with clean-up and lets go of it.
-  template <class T>
-  static void removeNode(eng::Ref<T>& node) {
-    if (node) node->removeFromParent(true);
-    node = nullptr;
-  }
 
   // Board buttons, tested in the order the touch handler calls them.
   void topBandButtons(eng::Vec2 at);
@@ -211,54 +175,24 @@ private:
   void emptyField();
   void leave(Leave leave, std::string_view sound, bool toTitle);
   void fullRelease(Leave leave);
-  void storeWin();
 
-  // The per-frame update's steps; false when the frame's update ends there.
-  bool enemyShotsAgainstHero();
-  bool heroShotsAgainstEnemies();
-  bool defeated(GameObjEnemy& enemy);
-  void penalty(int points);
-  void failureSequence(short heroState, bool withSound);
-  void showDanger();
-  void showHint(eng::Sprite* hint, int& timer, TimerFn hide);
+  // What the battle shows of the combat's hits.
+  void heroStruck() override;
+  void heroFell(HeroState heroState, bool withSound) override;
+  void penalised(eng::Vec2 at) override;
+  void failureSequence(HeroState heroState, bool withSound);
   void warnOfShots();
-  bool anyEnemyAlive() const;
-  int occupiedPoints() const;
-  void restoreSlot(int slot, int kind);
-  GameObjEnemy* enemyAt(int rosterIndex) const;
   void countAsDefeated(int count);
 
   BattleState state_;
+  Phase phase_ = Phase::Starting;
 
   eng::Ref<eng::Node> levelRoot_;
-  eng::Ref<eng::Armature> loadingOverlay_;
-  eng::Ref<eng::Armature> statusBanner_, bonusBanner_, startBoard_;
-  eng::Ref<eng::Armature> pauseButton_;
-  eng::Ref<eng::Armature> pauseBoard_, pauseShade_, pauseBackButton_, pauseRestartButton_, pausePlayButton_,
-      pauseTitle_;
-  eng::Ref<eng::Armature> helpAskBoard_, helpPlayHint_, helpExitButton_, helpYesButton_, helpNoButton_;
-  std::array<eng::Ref<eng::Armature>, 3> helpPages_, helpTabs_;
-  eng::Ref<eng::Sprite> medalIcon_, enemyIcon_, missHint_, dangerHint_;
   eng::Ref<GameObjHero> hero_;
-  eng::Ref<ProgressView> healthBar_;
-  eng::Ref<BossHealthBar> bossHealthBar_;
-  eng::Ref<GameObjNumber> scoreNumber_, enemiesLeftNumber_;
-  std::vector<eng::Ref<GameObjBullet>> enemyShots_, hitEffects_;
-  std::vector<eng::Ref<GameObjPCBullet>> heroShots_;
-  ShotPool<GameObjPCBullet> heroShotPool_;
-  ShotPool<GameObjBullet> enemyShotPool_;  // enemy shots and impact effects
-  ShotWarnings shotWarnings_;
-  EndScores endScores_;
-  MissStamps missStamps_;
-  bool bestRaised_ = false;  // this win raised the mission's best score
-  std::vector<eng::Ref<eng::Node>> spawnPoints_;
-  std::vector<int> spawnSlots_;
-  std::vector<eng::Ref<GameObjEnemy>> enemies_;
-  eng::Ref<eng::Armature> gameOverShade_, gameOverBoard_, retryButton_, gameOverBackButton_;
-  eng::Ref<eng::Armature> successBoard_, rateBoard_, nextButton_, successBackButton_;
-  std::array<eng::Ref<eng::Armature>, 6> heroButtons_, heroLockedPictures_, heroChosenMarkers_,
-      heroUnlockHints_;  // kind 1 has no lock
-  eng::Ref<LockedHeroNudge> lockedHeroNudge_ = eng::make<LockedHeroNudge>();
-  int spawnTimer_ = 0, dangerTimer_ = 0, missTimer_ = 0, warningTimer_ = 0;  // 0 while not running
-  int defeatedAhead_ = 0;  // the testing aid's count, for a roster not yet made
+  BattleBoards boards_{*this};
+  BattleHud hud_{*this, state_};
+  EnemySpawner spawner_{state_};
+  BattleCombat combat_{state_};
+  RosterBoard roster_{*this};
+  int spawnTimer_ = 0, warningTimer_ = 0;  // 0 while not running
 };

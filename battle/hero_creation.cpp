@@ -1,7 +1,7 @@
-#include "app/records.h"
 #include "battle/game_start_scene.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void GameStartScene::CreateHero(float) {
   CreatePauseMenu();
   state_.heroHealth = 100;
   state_.heroRunIn = 1;
-  hero_->setState(1);
+  hero_->setState(HeroState::Run);
   resolveSoundPaths();
   scheduleOnce([this](float dt) { Initialization(dt); }, 1.2f);
 }

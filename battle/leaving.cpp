@@ -1,10 +1,11 @@
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
+#include "battle/layer_nodes.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
-#include "title/game_home_scene.h"
+#include "progress/records.h"
+#include "scenes/scene_factories.h"
 
 namespace {
 
@@ -18,22 +19,15 @@ constexpr float kFullReleaseDelay = 3.0f;
 // the hero wherever it stands (two pairings put it on the layer itself) go at once, so no one fires or walks
 // under the loading overlay in the two seconds before the switch.
 void GameStartScene::emptyField() {
-  state_.fightActive = 0;
   if (spawnTimer_) unschedule(spawnTimer_);
   spawnTimer_ = 0;
-  enemies_.clear();
-  enemyShots_.clear();
-  hitEffects_.clear();
-  heroShots_.clear();
-  shotWarnings_.clear();
-  endScores_.hide();
-  missStamps_.clear();
-  spawnPoints_.clear();
-  spawnSlots_.clear();
+  spawner_.clear();
+  combat_.clear();
+  hud_.clearField();
+  boards_.hideEndScores();
   if (levelRoot_) levelRoot_->removeAllChildren(true);
-  removeNode(levelRoot_);
+  layer_nodes::removeNode(levelRoot_);
   if (hero_) hero_->removeFromParent(true);
-  if (bossHealthBar_) bossHealthBar_->setVisible(false);
 }
 
 // The steps every way out shares, once its board has set its flags.
@@ -51,10 +45,7 @@ void GameStartScene::leave(Leave how, std::string_view sound, bool toTitle) {
 
 void GameStartScene::leaveFromPauseBoard(Leave how) {
   eng::Director& director = eng::Director::get();
-  state_.paused = 0;
-  state_.dragEnabled = 1;
-  state_.touchLocked = 1;
-  state_.moveLocked = 1;
+  enterPhase(Phase::Quitting);
   director.resume();
   director.sound().resumeBackgroundMusic();
   emptyField();
@@ -70,7 +61,7 @@ void GameStartScene::leaveFromPauseBoard(Leave how) {
 void GameStartScene::BackHomeScene(float) {
   DeleteGameCaution();
   DeleteLoading();
-  eng::Director::get().replaceScene(eng::Director::SceneMaker(&GameHomeScene::createScene));
+  scene_factories::replaceWith(scene_factories::Screen::Title);
 }
 
 void GameStartScene::RebackScene(float) {

@@ -1,4 +1,3 @@
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,31 +7,6 @@
 #include "engine/io/layout_reader.h"
 #include "engine/io/search_paths.h"
 
-namespace {
-
-// The spawn-point tags in the order their points are collected, with the state each point starts in: 0 a
-// general point, -k a point kept for enemies of kind k.
-struct SpawnTag {
-  int tag;
-  int slot;
-};
-constexpr std::array<SpawnTag, 12> kSpawnTags = {{
-    {100, 0},
-    {110, -6},
-    {120, -7},
-    {130, -8},
-    {140, -9},
-    {160, -10},
-    {150, -12},
-    {170, -13},
-    {180, -14},
-    {190, -15},
-    {191, -16},
-    {192, -17},
-}};
-
-}  // namespace
-
 std::string battle_assets::levelFile(int mission) {
   char name[128] = {};
   std::snprintf(name, sizeof name, "level%02d.json", mission);
@@ -41,10 +15,7 @@ std::string battle_assets::levelFile(int mission) {
 
 void GameStartScene::GamePhraseLoading(float) {
   CreateTopBar();
-  state_.touchLocked = 1;
-  state_.moveLocked = 1;
-  state_.battleStarted = 0;
-  state_.missionLive = 1;
+  enterPhase(Phase::Loading);
   state_.phaseIndex = 0;
   state_.missionScore = state_.carriedScore;
   state_.heroBlood = 500;
@@ -59,26 +30,12 @@ void GameStartScene::GamePhraseLoading(float) {
   if (!levelRoot_) levelRoot_ = eng::Node::create();
   levelRoot_->setName("levelRoot");
   addChild(levelRoot_, 0);
-  spawnPoints_.clear();
   levelRoot_->setScaleY(director.winSize().height / director.visibleSize().height);
 
-  const size_t mission = static_cast<size_t>(state_.missionIndex);
-  statusBanner_->play(battle_assets::kMissionBanners[mission]);
-  statusBanner_->setVisible(true);
-  bonusBanner_->play(battle_assets::kNoMissBonusBanner);
-  bonusBanner_->setVisible(true);
-  startBoard_->setPosition(0, 0);
-  startBoard_->play(battle_assets::kStartBoards[mission]);
-  startBoard_->setVisible(true);
+  boards_.showBrief(static_cast<size_t>(state_.missionIndex));
   scheduleOnce([this](float dt) { CreateHero(dt); }, 0.1f);
 }
 
 void GameStartScene::AddPlants() {
-  if (!levelRoot_) return;
-  for (const SpawnTag& spawn : kSpawnTags)
-    for (const eng::Ref<eng::Node>& child : levelRoot_->children())
-      if (child->tag() == spawn.tag) {
-        spawnPoints_.push_back(child);
-        spawnSlots_.push_back(spawn.slot);
-      }
+  if (levelRoot_) spawner_.collectPoints(*levelRoot_);
 }

@@ -1,200 +1,67 @@
-#include <algorithm>
-#include <array>
-
-#include "app/records.h"
 #include "battle/battle_assets.h"
 #include "battle/game_start_scene.h"
 #include "engine/core/director.h"
-#include "engine/io/settings_store.h"
 
 namespace {
 
-constexpr int kClearTag = 2;
-constexpr int kPerfectTag = 1;
 constexpr int kLastMission = 5;  // as a mission index
 constexpr float kNextLevelDelay = 2.0f;
 constexpr float kNextPhraseDelay = 2.8f;
-constexpr eng::Vec2 kNextAt = {320, 250};
-constexpr eng::Vec2 kBackAt = {320, 100};
-constexpr float kEndingBoardHeight = 960;
-constexpr int kEndScoresZ = 114;  // over the board and its stamp
-
-// A win's bonus by its misses (none, one, two, three, more); the last mission earns the same whatever its rank.
-constexpr std::array<int, 5> kRankBonus = {50, 30, 20, 10, 0};
-constexpr int kLastMissionBonus = 100;
-
-int misses(const BattleState& s) { return -s.missTally; }
-
-int winBonus(const BattleState& s) {
-  if (s.missionIndex >= kLastMission) return kLastMissionBonus;
-  return kRankBonus[static_cast<size_t>(std::clamp(misses(s), 0, 4))];
-}
 
 }  // namespace
 
 // The last enemy is down. The mission is decided here, once, and its records are stored at once; what the
 // player sees of it follows over the next five seconds.
 void GameStartScene::GamePass() {
-  state_.battleStarted = 0;
-  if (state_.missionLive == 0) return;
-  state_.missionLive = 0;
-  if (hero_) hero_->setCoverFlag(0);
-  storeWin();
-  if (statusBanner_) {
-    const bool missed = state_.missTally < 0;
-    statusBanner_->setTag(missed ? kClearTag : kPerfectTag);
-    statusBanner_->play(missed ? battle_assets::kClear : battle_assets::kClearPerfect);
-    statusBanner_->setVisible(true);
-    playEffect(missed ? battle_assets::kClearSound : battle_assets::kPerfectSound);
+  if (state_.missionLive == 0) {
+    state_.battleStarted = 0;  // a fallen hero's last enemy leaving: the pause button stays shut
+    return;
   }
+  enterPhase(Phase::Won);
+  if (hero_) hero_->setCoverFlag(0);
+  combat_.storeWin();
+  const bool missed = state_.missTally < 0;
+  if (boards_.showClear(missed)) playEffect(missed ? battle_assets::kClearSound : battle_assets::kPerfectSound);
   scheduleOnce([this](float dt) { GameNextLevel(dt); }, kNextLevelDelay);
 }
 
-void GameStartScene::storeWin() {
-  bestRaised_ = records::storeWin(eng::Director::get().settings(), state_.missionIndex + 1, misses(state_),
-                                  state_.missionScore + winBonus(state_),
-                                  state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
-}
-
 void GameStartScene::GameNextLevel(float) {
-  state_.missionLive = 0;
-  if (hero_) hero_->setState(7);
+  if (hero_) hero_->setState(HeroState::Victory);
   scheduleOnce([this](float dt) { GameNextPhrase(dt); }, kNextPhraseDelay);
 }
 
 // The success board, or the first ending board after the last mission; the records are already stored.
 void GameStartScene::GameNextPhrase(float) {
+  const bool lastMission = state_.missionIndex >= kLastMission;
   CreateGameSuccessMenu();
-  if (statusBanner_) statusBanner_->setVisible(false);
+  boards_.showBanner(false);
   state_.phaseIndex = 0;
   // The kills stay counted: the board's enemies-left display keeps showing 00 for the won mission.
   playEffect(battle_assets::kPassSound);
-  state_.missionLive = 0;
-  state_.dragEnabled = 0;
-  state_.endBoardLock = 1;
-  state_.controlEnabled = 1;
-  state_.missionScore += winBonus(state_);
+  enterPhase(lastMission ? Phase::LastSuccess : Phase::Success);
+  combat_.addWinBonus();
   UpdateScore();
   state_.finalScore = state_.missionScore;
-  endScores_.show(state_.finalScore, state_.bestScores[static_cast<size_t>(state_.missionIndex)], bestRaised_);
-
-  if (state_.missionIndex >= kLastMission) {
-    startBoard_->setPosition(0, 0);
-    startBoard_->play(battle_assets::kEndingBoard1);
-    startBoard_->setVisible(true);
-    nextButton_->play(battle_assets::kNextButton);
-    nextButton_->setPosition(kBackAt);
-    nextButton_->setVisible(true);
-    return;
-  }
-  state_.successShown = 1;
-  nextButton_->play(battle_assets::kNextButton);
-  nextButton_->setVisible(true);
-  successBackButton_->play(battle_assets::kEndBackButton);
-  successBackButton_->setVisible(true);
-  const int missed = misses(state_);
-  if (missed > 0) {
-    successBoard_->setPosition(0, 0);
-    successBoard_->play(battle_assets::kSuccessBoard);
-    successBoard_->setVisible(true);
-    rateBoard_->setPosition(0, 0);
-    rateBoard_->play(battle_assets::kRateBoards[static_cast<size_t>(std::min(missed, 4) - 1)]);
-    rateBoard_->setVisible(true);
-  } else {
-    bonusBanner_->play(battle_assets::kNoMissBonusBanner);
-    bonusBanner_->setVisible(true);
-    startBoard_->setPosition(0, 0);
-    startBoard_->play(battle_assets::kNoMissEnds[static_cast<size_t>(state_.missionIndex)]);
-    startBoard_->setVisible(true);
-  }
+  boards_.showEndScores(state_.finalScore, state_.bestScores[static_cast<size_t>(state_.missionIndex)],
+                        combat_.bestRaised());
+  boards_.showSuccess(lastMission, combat_.misses(), static_cast<size_t>(state_.missionIndex));
 }
 
 // A second after the last mission's next button: the closing board, left only by its back button.
 void GameStartScene::GamePerfectEnding(float) {
   DeleteLoading();
-  state_.endingShown = 1;
-  state_.successShown = 1;
-  state_.dragEnabled = 1;
-  state_.endBoardLock = 1;
-  state_.controlEnabled = 1;
-  state_.touchLocked = 0;
-  state_.moveLocked = 1;
-  const float v = eng::Director::get().visibleSize().height;
-  startBoard_->play(battle_assets::kEndingBoard2);
-  startBoard_->setPosition(0, (v - kEndingBoardHeight) * 0.5f);
-  startBoard_->setVisible(true);
-  successBackButton_->setPosition(kBackAt);
-  successBackButton_->play(battle_assets::kEndBackButton);
-  successBackButton_->setVisible(true);
-  if (pauseButton_) pauseButton_->setVisible(false);
+  enterPhase(Phase::Closing);
+  boards_.showClosing();
+  if (hud_.pauseButton()) hud_.pauseButton()->setVisible(false);
 }
 
-void GameStartScene::CreateGameSuccessMenu() {
-  if (successBoard_) return;
-  auto add = [this](const std::string& file, const char* name, eng::Vec2 at, int z, int tag) {
-    eng::Ref<eng::Armature> node = addArmature(file, name, at, z, tag);
-    node->setVisible(false);
-    return node;
-  };
-  bonusBanner_ = add(battle_assets::kBanners, "bonusBanner", {0, 820}, 113, 432423);
-  startBoard_ = add(battle_assets::kBoards, "startBoard", {0, 0}, 111, 32423434);
-  successBoard_ = add(battle_assets::kBoards, "successBoard", {0, 0}, 112, 9);
-  rateBoard_ = add(battle_assets::kBoards, "rateBoard", {0, 0}, 113, -1188929194);
-  nextButton_ = add(battle_assets::kBoards, "nextButton", kNextAt, 113, 10);
-  successBackButton_ = add(battle_assets::kBoards, "successBackButton", kBackAt, 113, 11);
-  endScores_.create(*this, kEndScoresZ);
-}
-
-void GameStartScene::DeleteGameSuccessMenu() {
-  removeNode(bonusBanner_);
-  removeNode(startBoard_);
-  removeNode(successBoard_);
-  removeNode(rateBoard_);
-  removeNode(nextButton_);
-  removeNode(successBackButton_);
-}
-
-void GameStartScene::CreateGameOverMenu() {
-  if (gameOverShade_) return;
-  gameOverShade_ = addArmature(battle_assets::kBoards, "gameOverShade", {0, 0}, 110, 2323);
-  gameOverShade_->setVisible(false);
-  gameOverBoard_ = addArmature(battle_assets::kBoards, "gameOverBoard", {0, 0}, 112, 9);
-  gameOverBoard_->setAnchorPoint({0, 0});
-  gameOverBoard_->setVisible(false);
-  retryButton_ = addArmature(battle_assets::kBoards, "retryButton", {320, 250}, 113, 10);
-  retryButton_->setVisible(false);
-  gameOverBackButton_ = addArmature(battle_assets::kBoards, "gameOverBackButton", kBackAt, 113, 11);
-  gameOverBackButton_->setVisible(false);
-}
-
-void GameStartScene::DeleteGameOverMenu() {
-  removeNode(gameOverBoard_);
-  removeNode(gameOverShade_);
-  removeNode(retryButton_);
-  removeNode(gameOverBackButton_);
-}
-
-// Two seconds after the hero fell: the board and its buttons; a lost mission can still raise its best score.
+// Two seconds after the hero fell: the board and its buttons.
 void GameStartScene::GameOver(float) {
-  state_.touchLocked = 0;
-  state_.moveLocked = 1;
+  enterPhase(Phase::GameOver);
   unscheduleUpdate();
-  state_.finalScore = state_.missionScore;
-  records::storeBestScore(eng::Director::get().settings(), state_.missionIndex + 1, state_.finalScore,
-                          state_.bestScores[static_cast<size_t>(state_.missionIndex)]);
+  combat_.storeLoss();
   state_.heroHealth = 0;
-  state_.missionLive = 0;
-  state_.dragEnabled = 1;
-  state_.endBoardLock = 0;
-  state_.controlEnabled = 0;
-  if (hero_) hero_->setState(14);
-  if (gameOverShade_) gameOverShade_->setVisible(false);
-  if (statusBanner_) statusBanner_->setVisible(false);
-  gameOverBoard_->play(battle_assets::kGameOverBoard);
-  gameOverBoard_->setVisible(true);
-  retryButton_->play(battle_assets::kRetryButton);
-  retryButton_->setVisible(true);
-  gameOverBackButton_->play(battle_assets::kEndBackButton);
-  gameOverBackButton_->setVisible(true);
+  if (hero_) hero_->setState(HeroState::FinalCover);
+  boards_.showGameOver();
   playEffect(battle_assets::kGameOverSound);
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <optional>
+#include <span>
 
 class GameObjBullet;
+class GameObjEnemy;
 
 // Where an enemy shot will burst, read from how it flies: the warning the battle shows and the autoplay both
 // read it.
@@ -13,3 +16,9 @@ struct Landing {
 
 // Nothing for a shot that can no longer strike or never bursts: hero shots, effects, finished bursts.
 std::optional<Landing> forecastLanding(const GameObjBullet& shot);
+
+// Where the shots an enemy fires as its current movement ends will burst, counted from now: an enemy's next
+// move is known a whole movement ahead, so a fast round can be told of before it leaves the barrel. Nothing
+// for an enemy that walks (where it will stand is not known), whose movement stands still or whose next move
+// fires nothing. Writes at most out.size() landings and returns how many.
+size_t forecastComingLandings(const GameObjEnemy& enemy, std::span<Landing> out);

@@ -1,122 +1,50 @@
-#include <algorithm>
-
-#include "actors/enemy_kinds.h"
 #include "battle/game_start_scene.h"
-#include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 #include "engine/io/random.h"
 
-namespace mr = mission_rosters;
-
-namespace {
-
-// A spawn point an enemy of this kind may take: one kept for it, or a general one for the others.
-bool fits(int slotState, int kind) { return slotState == (mr::hasReservedPoints(kind) ? -kind : 0); }
-
-constexpr int kRosterLast = mr::kRosterSize - 1;
-
-}  // namespace
-
-// All fifty are made before the fight; during it the tick only puts them on the field.
 void GameStartScene::CreateEnemy() {
-  enemies_.clear();
-  enemies_.reserve(mr::kRosterSize);
-  state_.spawnCursor = 0;
-  state_.spawnBusy = 0;
-  const auto& roster = mr::kRosters[static_cast<size_t>(state_.missionIndex + state_.phaseIndex)];
-  for (int i = 0; i < mr::kRosterSize; ++i) {
-    eng::Ref<GameObjEnemy> enemy = eng::make<GameObjEnemy>();
-    const int kind = roster[static_cast<size_t>(i)];
-    enemy->setKind(kind);
-    enemy->setAnchorPoint({0, 0});
-    enemy->setAlive(1);
-    enemy->setHitPoints(mr::toughness(state_.missionIndex, kind));
-    enemy->setRosterIndex(i);
-    enemy->setOnField(0);
-    enemy->setName("enemy" + std::to_string(i + 1));
-    enemy->CreateArmature();  // made now, so that coming onto the field allocates nothing
-    enemies_.push_back(enemy);
-  }
-  countAsDefeated(defeatedAhead_);
+  spawner_.createRoster();
+  countAsDefeated(spawner_.defeatedAhead());
 }
 
 void GameStartScene::AddRamdonEnemy(float) {
-  if (state_.spawnBusy == 1) return;
-  state_.spawnBusy = 1;
-  if (!anyEnemyAlive()) {
-    state_.spawnBusy = 0;
-    unschedule(spawnTimer_);
-    spawnTimer_ = 0;
-    return;
-  }
-  if (occupiedPoints() < mr::kMaxLiveSpawns) {
-    if (state_.spawnCursor > kRosterLast) state_.spawnCursor = 0;
-    GameObjEnemy* candidate = nullptr;
-    while (!candidate && state_.spawnCursor < static_cast<int>(enemies_.size())) {
-      GameObjEnemy* e = enemies_[static_cast<size_t>(state_.spawnCursor++)].get();
-      if (e->alive() == 1 && e->onField() == 0) candidate = e;
-    }
-    if (candidate) candidate->setAnchorPoint({0, 0});
-    const int slot = GetRandomEnemyPositon(candidate ? candidate->kind() : 0);
-    if (slot != -1 && !candidate && state_.spawnCursor > kRosterLast) state_.spawnCursor = 0;
-    if (slot != -1 && candidate) {
-      const int kind = candidate->kind();
-      spawnSlots_[static_cast<size_t>(slot)] = kind;
-      ++state_.spawnedCount;
+  switch (spawner_.tick(*levelRoot_)) {
+    case EnemySpawner::Tick::NoneAlive:
+      unschedule(spawnTimer_);
+      spawnTimer_ = 0;
+      return;
+    case EnemySpawner::Tick::Placed:
       UpdateScore();
-      const eng::Node& point = *spawnPoints_[static_cast<size_t>(slot)];
-      const enemy_kinds::EnemyKindInfo* info = enemy_kinds::info(kind);
-      const float lift = info ? static_cast<float>(info->spawnOffsetY) : 0;
-      candidate->setPosition(point.positionX(), point.positionY() + lift);
-      levelRoot_->addChild(eng::Ref<eng::Node>(candidate), point.zOrder() - 2);
-      candidate->setOnField(1);
-      candidate->setSpawnSlot(slot);
-      candidate->setState(1);
       followToughestEnemy();
-    }
+      return;
+    case EnemySpawner::Tick::Busy:
+    case EnemySpawner::Tick::NotPlaced: return;
   }
-  state_.spawnBusy = 0;
 }
 
-// Up to a hundred uniform draws; a layout without spawn points has none to give.
-int GameStartScene::GetRandomEnemyPositon(int kind) {
-  const size_t points = spawnSlots_.size();
-  if (points == 0) return -1;
-  for (int attempts = 1; attempts <= 100; ++attempts) {
-    if (occupiedPoints() >= mr::kMaxLiveSpawns) return -1;
-    const size_t r = eng::Director::get().random().next() % points;
-    if (fits(spawnSlots_[r], kind)) return static_cast<int>(r);
-  }
-  return -1;
-}
+int GameStartScene::GetRandomEnemyPositon(EnemyKind kind) { return spawner_.pickPoint(kind); }
 
 void GameStartScene::HideEnemy(int rosterIndex, int slot) {
-  GameObjEnemy* enemy = enemyAt(rosterIndex);
-  if (!enemy) return;
-  enemy->setOnField(0);
-  restoreSlot(slot, enemy->kind());
-  if (rosterIndex < defeatedAhead_) countAsDefeated(defeatedAhead_);
+  if (!spawner_.takeOff(rosterIndex, slot)) return;
+  if (rosterIndex < spawner_.defeatedAhead()) countAsDefeated(spawner_.defeatedAhead());
   followToughestEnemy();
 }
 
 void GameStartScene::ResumeEnemy(int rosterIndex) {
   if (state_.fightActive != 1) return;
-  if (GameObjEnemy* enemy = enemyAt(rosterIndex)) enemy->ResumeAction();
+  if (GameObjEnemy* enemy = spawner_.enemyAt(rosterIndex)) enemy->ResumeAction();
 }
 
 // The list keeps the enemy for the scene's life; the field lets go of it.
 void GameStartScene::RemoveEnemy(int rosterIndex, int slot) {
   if (state_.fightActive != 1) return;
-  GameObjEnemy* enemy = enemyAt(rosterIndex);
+  eng::Ref<GameObjEnemy> enemy(spawner_.takeOff(rosterIndex, slot));
   if (!enemy) return;
-  eng::Ref<GameObjEnemy> keep(enemy);
-  enemy->setOnField(0);
   enemy->setAlive(0);
-  restoreSlot(slot, enemy->kind());
   UpdateScore();
   followToughestEnemy();
-  if (!anyEnemyAlive()) {
-    if (hero_) hero_->setState(14);
+  if (!spawner_.anyAlive()) {
+    if (hero_) hero_->setState(HeroState::FinalCover);
     GamePass();
   }
   enemy->removeAllChildren(true);
@@ -128,34 +56,8 @@ void GameStartScene::onScriptHook(std::string_view name, int value) {
 }
 
 void GameStartScene::countAsDefeated(int count) {
-  defeatedAhead_ = std::clamp(count, 0, kRosterLast);
-  for (int i = 0; i < defeatedAhead_ && i < static_cast<int>(enemies_.size()); ++i) {
-    GameObjEnemy& enemy = *enemies_[static_cast<size_t>(i)];
-    if (enemy.alive() != 1 || enemy.onField() == 1) continue;
-    enemy.setAlive(0);
-    ++state_.enemiesKilled;
-  }
-  if (!enemies_.empty()) UpdateScore();
+  spawner_.countAsDefeated(count);
+  if (!spawner_.enemies().empty()) UpdateScore();
 }
 
 uint32_t GameStartScene::nextRandom() { return eng::Director::get().random().next(); }
-
-bool GameStartScene::anyEnemyAlive() const {
-  return std::any_of(enemies_.begin(), enemies_.end(), [](const eng::Ref<GameObjEnemy>& e) { return e->alive() == 1; });
-}
-
-int GameStartScene::occupiedPoints() const {
-  int occupied = 0;
-  for (int s : spawnSlots_) occupied += s > 0 ? 1 : 0;
-  return occupied;
-}
-
-void GameStartScene::restoreSlot(int slot, int kind) {
-  if (slot < 0 || slot >= static_cast<int>(spawnSlots_.size())) return;
-  spawnSlots_[static_cast<size_t>(slot)] = mr::hasReservedPoints(kind) ? -kind : 0;
-}
-
-GameObjEnemy* GameStartScene::enemyAt(int rosterIndex) const {
-  if (rosterIndex < 0 || rosterIndex >= static_cast<int>(enemies_.size())) return nullptr;
-  return enemies_[static_cast<size_t>(rosterIndex)].get();
-}

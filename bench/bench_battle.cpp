@@ -89,7 +89,7 @@ public:
   // Boss 5 in the first step of its launch-all pattern.
   bool bossLaunching() const {
     for (const auto& e : battle_->enemies())
-      if (e->kind() == 17 && e->onField() == 1 && e->nextAction() == 16) return true;
+      if (e->kind() == EnemyKind::Boss5 && e->onField() == 1 && e->nextAction() == 16) return true;
     return false;
   }
   // Taken spawn points: the enemies on the field, at most ten.
@@ -110,7 +110,7 @@ public:
     int i = 0;
     while (battle_->heroShots().size() + battle_->enemyShots().size() < kShotsInFlight) {
       // Rifle and cannon fire spread across the field, high enough to stay in flight for a while.
-      const int kind = 1 + (i % 5);
+      const auto kind = static_cast<EnemyKind>(1 + (i % 5));
       battle_->NPCAddBullet(kind, 0, 0, 1, static_cast<float>(80 + (i * 97) % 480), 900);
       ++i;
     }

@@ -20,7 +20,7 @@ tags=([2]=170 [3]=180 [4]=190 [5]=191 [6]=192)
 shots=()
 for i in "${!moments[@]}"; do
   read -r level armature movement frame <<<"${moments[$i]}"
-  "$build/engine/examples/battlefields" --headless --assets "$build/assets" --level "$level" \
+  "$build/tools/battlefields/battlefields" --headless --assets "$build/assets" --level "$level" \
     --enemy "$armature" "$movement" "${tags[$level]}" 320 --frame "$frame" --screenshot "$out/boss$i.png"
   shots+=("$out/boss$i.png")
 done

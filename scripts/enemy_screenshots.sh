@@ -30,7 +30,7 @@ for row in "${rows[@]}"; do
   for moment in $moments; do
     n=$((n + 1))
     shot="$out/$(printf %02d $n).png"
-    "$build/engine/examples/battlefields" --headless --assets "$build/assets" --screenshot "$shot" --level "$level" \
+    "$build/tools/battlefields/battlefields" --headless --assets "$build/assets" --screenshot "$shot" --level "$level" \
       --enemy "$armature" "${moment%%:*}" "$tag" "$x" --frame "${moment##*:}" --crop $((x - 140)) "$bottom" 280 270
     shots+=("$shot")
   done

@@ -1,10 +1,10 @@
 #include "title/game_home_scene.h"
 
-#include "battle/game_start_scene.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "scenes/scene_factories.h"
 #include "title/title_assets.h"
 
 namespace {
@@ -124,6 +124,4 @@ void GameHomeScene::playEffect(std::string_view name) {
 }
 
 // The battle is made once the title is gone, so that the title's pictures are let go before the battle's decode.
-void GameHomeScene::ReplaceScene(float) {
-  eng::Director::get().replaceScene(eng::Director::SceneMaker(&GameStartScene::createScene));
-}
+void GameHomeScene::ReplaceScene(float) { scene_factories::replaceWith(scene_factories::Screen::Battle); }

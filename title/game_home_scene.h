@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "actors/game_obj_hero.h"
-#include "app/records.h"
 #include "engine/anim/armature.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
+#include "progress/records.h"
 #include "title/mission_bests.h"
 #include "widgets/game_obj_number.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <array>
 
-#include "app/records.h"
+#include "actors/hero_state.h"
 #include "engine/core/geometry.h"
+#include "progress/records.h"
 
 // Where the mission select puts things, in design units, and its drawing order.
 namespace mission_grid {
@@ -44,7 +45,7 @@ inline constexpr std::array<eng::Vec2, 6> kHeroPositions = {{
     {320, 10},
 }};
 inline constexpr float kHeroScale = 0.45f;
-inline constexpr short kHeroPoseState = 9;  // stand → ready → cover → victory, round and round
+inline constexpr HeroState kHeroPoseState = HeroState::PoseStand;  // stand → ready → cover → victory, round and round
 
 inline constexpr int kBoardZ = 3;
 inline constexpr int kButtonZ = 4;

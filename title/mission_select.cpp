@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/records.h"
 #include "engine/core/director.h"
 #include "engine/io/search_paths.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 #include "title/game_home_scene.h"
 #include "title/mission_grid.h"
 #include "title/title_assets.h"

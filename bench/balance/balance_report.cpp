@@ -34,7 +34,7 @@ struct Outcome {
 // The mission's boss, or none.
 const GameObjEnemy* bossOf(const GameStartScene& battle) {
   for (const auto& e : battle.enemies())
-    if (e->kind() >= enemy_kinds::kFirstBossKind) return e.get();
+    if (e->kind() >= kFirstBossKind) return e.get();
   return nullptr;
 }
 

@@ -238,6 +238,13 @@ void Armature::deliver(MovementEvent event) {
   if (!callback_) callback_ = std::move(cb);
 }
 
+int Armature::stepsToComplete() const {
+  if (!isPlaying() || !movement_) return 0;
+  // A start still to come takes a step of its own unless frame 0 has been shown already.
+  const int startStep = pendingStart_ && !startMovesOn_ ? 1 : 0;
+  return movement_->frames - frame_ + startStep;
+}
+
 void Armature::advance() {
   if (!playing_ || paused_ || !movement_) return;
   if (pendingStart_) {

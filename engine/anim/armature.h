@@ -76,6 +76,9 @@ public:
   bool isPlaying() const { return playing_ && !paused_; }
   const std::string& currentMovement() const;
   int currentFrame() const { return frame_; }
+  // Armature steps until the playing movement completes (or completes its lap, for a loop): the step that many
+  // steps from now delivers the event. 0 when nothing plays or playback is paused.
+  int stepsToComplete() const;
   bool hasMovement(std::string_view name) const;
   const std::string& armatureName() const;
 

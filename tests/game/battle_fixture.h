@@ -65,8 +65,7 @@ protected:
     writePicture("pics/" + kEnemyDigits, 290, 42);
     writePicture("level/gamebg_landscape/ground.png", 640, 200);
     for (int mission = 1; mission <= kMissions; ++mission) writeLayout(mission);
-    for (int kind = enemy_kinds::kFirstKind; kind <= enemy_kinds::kLastKind; ++kind) {
-      const enemy_kinds::EnemyKindInfo& info = *enemy_kinds::info(kind);
+    for (const enemy_kinds::EnemyKindInfo& info : enemy_kinds::kKinds) {
       const std::set<std::string> moves = kindMovements(info);
       writeBoxArmature(std::string(info.armature), {moves.begin(), moves.end()});
       for (const std::string& sound : kindSounds(info)) writeSound(sound);

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/enemy_field.h"
 #include "actors/enemy_kinds.h"
 #include "actors/game_obj_enemy.h"
-#include "battle/enemy_field.h"
 #include "enemy_names.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/scene.h"
@@ -23,11 +23,11 @@ public:
     int kind, rosterIndex, slot, code;
     float x, y;
   };
-  void NPCAddBullet(int kind, int rosterIndex, int slot, int code, float x, float y) override {
-    shots.push_back({kind, rosterIndex, slot, code, x, y});
+  void NPCAddBullet(EnemyKind kind, int rosterIndex, int slot, int code, float x, float y) override {
+    shots.push_back({kindNumber(kind), rosterIndex, slot, code, x, y});
   }
-  void NPCAddBulletHitEffect(int kind, int rosterIndex, int slot, int code, float x, float y) override {
-    effects.push_back({kind, rosterIndex, slot, code, x, y});
+  void NPCAddBulletHitEffect(EnemyKind kind, int rosterIndex, int slot, int code, float x, float y) override {
+    effects.push_back({kindNumber(kind), rosterIndex, slot, code, x, y});
   }
   void HideEnemy(int rosterIndex, int slot) override {
     hidden.push_back({rosterIndex, slot});
@@ -71,8 +71,7 @@ protected:
     GameAssetsTest::SetUp();
     std::vector<std::string> paths = {"sound"};
     std::set<std::string> sounds;
-    for (int kind = enemy_kinds::kFirstKind; kind <= enemy_kinds::kLastKind; ++kind) {
-      const enemy_kinds::EnemyKindInfo& info = *enemy_kinds::info(kind);
+    for (const enemy_kinds::EnemyKindInfo& info : enemy_kinds::kKinds) {
       std::string movements;
       for (const std::string& m : kindMovements(info)) {
         if (!movements.empty()) movements += ',';
@@ -92,10 +91,10 @@ protected:
     field_->addChild(levelRoot_);
   }
 
-  // A roster enemy as the battle makes it, not yet on the field.
+  // A roster enemy as the battle makes it, not yet on the field; the kind by its number.
   eng::Ref<GameObjEnemy> make(int kind, int hitPoints = 1) {
     eng::Ref<GameObjEnemy> enemy = eng::make<GameObjEnemy>();
-    enemy->setKind(kind);
+    enemy->setKind(static_cast<EnemyKind>(kind));
     enemy->setAlive(1);
     enemy->setHitPoints(hitPoints);
     enemy->setRosterIndex(static_cast<int>(field_->enemies.size()));
@@ -110,7 +109,7 @@ protected:
     levelRoot_->addChild(eng::Ref<eng::Node>(&enemy));
     enemy.setOnField(1);
     enemy.setSpawnSlot(slot);
-    enemy.setState(1);
+    enemy.setState(EnemyState::Appear);
   }
   eng::Ref<GameObjEnemy> placed(int kind, float x, int hitPoints = 1) {
     eng::Ref<GameObjEnemy> enemy = make(kind, hitPoints);

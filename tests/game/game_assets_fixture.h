@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_scenes.h"
 #include "engine/audio/sound_engine.h"
 
 #include "tests/engine/engine_fixture.h"
@@ -13,6 +14,11 @@
 // movements last a couple of frames, so state machines can be driven frame by frame without the art.
 class GameAssetsTest : public EngineTest {
 protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    registerGameScenes();  // a battle leaves for the title and the title opens battles, as in the program
+  }
+
   // A short, valid 16-bit mono WAV file at sound/NAME.
   void writeSound(const std::string& name) {
     const uint32_t samples = 64, dataBytes = samples * 2;

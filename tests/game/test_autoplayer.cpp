@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/game_scenes.h"
 #include "autoplay/autoplayer.h"
 #include "autoplay/screen_view.h"
 #include "battle/game_start_scene.h"
@@ -61,6 +62,7 @@ protected:
     director_ = std::make_unique<eng::Director>(std::move(services));
     log_ = std::make_unique<TouchLog>(*director_);
     director_->setInputObserver(log_.get());
+    registerGameScenes();
   }
   void TearDown() override {
     if (director_) director_->setInputObserver(nullptr);
@@ -187,7 +189,7 @@ TEST_F(AutoplayerTest, AtTheGameOverBoardTheBotRetriesTheMission) {
   GameStartScene* battle = battleOf(lost.get());
   ASSERT_TRUE(battle);
   while (battle->state().heroHealth > 0 && director().frame() < 30000) {
-    if (battle->state().battleStarted == 1 && battle->hero() && battle->hero()->state() == 3) {
+    if (battle->state().battleStarted == 1 && battle->hero() && battle->hero()->state() == HeroState::Cover) {
       director().touches().queue(eng::TouchPhase::Began, 3, {400, 500});
       director().touches().queue(eng::TouchPhase::Ended, 3, {400, 1100});  // in the top band: no cover
     }

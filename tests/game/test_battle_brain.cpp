@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "actors/enemy_kinds.h"
+#include "actors/score_table.h"
 #include "autoplay/battle_brain.h"
-#include "battle/score_table.h"
 #include "battle_fixture.h"
 
 using eng::TouchPhase;
@@ -22,8 +22,7 @@ class BattleBrainTest : public BattleTest {
 protected:
   void SetUp() override {
     BattleTest::SetUp();
-    for (int kind = enemy_kinds::kFirstKind; kind <= enemy_kinds::kLastKind; ++kind) {
-      const enemy_kinds::EnemyKindInfo& info = *enemy_kinds::info(kind);
+    for (const enemy_kinds::EnemyKindInfo& info : enemy_kinds::kKinds) {
       const std::set<std::string> moves = kindMovements(info);
       writeBoxArmature(std::string(info.armature), {moves.begin(), moves.end()}, kEnemyMoveFrames);
     }
@@ -56,7 +55,7 @@ protected:
     for (size_t i = 0; i < b.enemies().size(); ++i) {
       const GameObjEnemy& e = *b.enemies()[i];
       if (alive_[i] == 1 && e.alive() == 0)
-        awards_.push_back({e.kind(), score_table::awardFor(e.kind(), e.scoreCode(), e.choice())});
+        awards_.push_back({kindNumber(e.kind()), score_table::awardFor(e.kind(), e.scoreCode(), e.choice())});
       alive_[i] = e.alive();
     }
   }
@@ -141,10 +140,10 @@ TEST_F(BattleBrainTest, GetsOutOfTheWayOfAShotAboutToBurstOnTheHero) {
       GameStartScene& b = start(1);
       untilBattle();
       // The moment it is out: its first shots are still rising, its target still in the open.
-      playUntil(b, 600, [&] { return b.hero()->state() == 5; });
-      ASSERT_EQ(b.hero()->state(), 5);
+      playUntil(b, 600, [&] { return b.hero()->state() == HeroState::Shoot; });
+      ASSERT_EQ(b.hero()->state(), HeroState::Shoot);
 
-      b.NPCAddBullet(c.kind, 0, 0, c.code, b.hero()->positionX() + c.fromHero, c.height);
+      b.NPCAddBullet(static_cast<EnemyKind>(c.kind), 0, 0, c.code, b.hero()->positionX() + c.fromHero, c.height);
       const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
       bool burst = false;
       playUntil(b, 120, [&] {
@@ -159,8 +158,8 @@ TEST_F(BattleBrainTest, GetsOutOfTheWayOfAShotAboutToBurstOnTheHero) {
       }
       EXPECT_EQ(b.state().heroHealth, 100);
       EXPECT_EQ(b.state().missTally, 0);
-      playUntil(b, 600, [&] { return b.hero()->state() == 5; });
-      EXPECT_EQ(b.hero()->state(), 5) << "out shooting again";
+      playUntil(b, 600, [&] { return b.hero()->state() == HeroState::Shoot; });
+      EXPECT_EQ(b.hero()->state(), HeroState::Shoot) << "out shooting again";
     }
 }
 

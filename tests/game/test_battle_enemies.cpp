@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "actors/enemy_kinds.h"
-#include "battle/mission_rosters.h"
-#include "battle/score_table.h"
+#include "actors/mission_rosters.h"
+#include "actors/score_table.h"
 #include "battle_fixture.h"
 #include "engine/audio/sound_engine.h"
 
@@ -35,12 +35,12 @@ protected:
   // The hero of the battle out of cover, firing.
   void outOfCover(GameStartScene& b) {
     touch(TouchPhase::Began, 400, 500);
-    for (int i = 0; i < 10 && b.hero()->state() != 5; ++i) frames(1);
-    ASSERT_EQ(b.hero()->state(), 5);
+    for (int i = 0; i < 10 && b.hero()->state() != HeroState::Shoot; ++i) frames(1);
+    ASSERT_EQ(b.hero()->state(), HeroState::Shoot);
   }
   // A cannon shot falls until it bursts: the frame after it, a burst that reaches the hero hurts.
   void burst(GameStartScene& b, float x) {
-    b.NPCAddBullet(5, 0, 0, 2, x, 140);
+    b.NPCAddBullet(EnemyKind::ShortSweeper, 0, 0, 2, x, 140);
     const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
     for (int i = 0; i < 60 && shot->shotState() != 102; ++i) frames(1);
     ASSERT_EQ(shot->shotState(), 102);
@@ -60,7 +60,7 @@ TEST_F(BattleEnemyTest, FiftyEnemiesAreMadeBeforeTheFightWithTheirMissionsToughn
     ASSERT_EQ(b.enemies().size(), 50u);
     for (size_t i = 0; i < 50; ++i) {
       const GameObjEnemy& e = *b.enemies()[i];
-      const int kind = mr::kRosters[static_cast<size_t>(mission - 1)][i];
+      const auto kind = static_cast<EnemyKind>(mr::kRosters[static_cast<size_t>(mission - 1)][i]);
       EXPECT_EQ(e.kind(), kind);
       EXPECT_EQ(e.hitPoints(), mr::toughness(mission - 1, kind));
       EXPECT_EQ(e.rosterIndex(), static_cast<int>(i));
@@ -81,7 +81,7 @@ TEST_F(BattleEnemyTest, EachTickPlacesTheNextWaitingEnemyOnAPointThatSuitsIt) {
   const size_t slot = static_cast<size_t>(first.spawnSlot());
   const eng::Node& point = *b.spawnPoints()[slot];
   EXPECT_EQ(point.tag(), 100) << "a rifleman takes a general point";
-  EXPECT_EQ(b.spawnSlots()[slot], first.kind());
+  EXPECT_EQ(b.spawnSlots()[slot], kindNumber(first.kind()));
   EXPECT_EQ(first.parent(), b.levelRoot());
   EXPECT_EQ(first.positionX(), point.positionX());
   EXPECT_EQ(first.positionY(), point.positionY() + 15);
@@ -99,7 +99,7 @@ TEST_F(BattleEnemyTest, EachTickPlacesTheNextWaitingEnemyOnAPointThatSuitsIt) {
 TEST_F(BattleEnemyTest, WithTwoGeneralPointsTheThirdEnemyWaitsAndTheCursorMovesOn) {
   writeLayout(1, {100, 100, 150, 160});
   // Riflemen that stay in cover for a long while, so the two points stay taken.
-  for (int kind = 1; kind <= 3; ++kind) {
+  for (EnemyKind kind : {EnemyKind::Rifleman, EnemyKind::PairRifleman, EnemyKind::Sweeper}) {
     const enemy_kinds::EnemyKindInfo& info = *enemy_kinds::info(kind);
     const std::set<std::string> moves = kindMovements(info);
     writeBoxArmature(std::string(info.armature), {moves.begin(), moves.end()}, 1000);
@@ -115,7 +115,7 @@ TEST_F(BattleEnemyTest, AReservedKindOnlyEverTakesAPointOfItsOwnTag) {
   GameStartScene& b = battle(2);
   std::set<int> tags;
   for (int i = 0; i < 200; ++i) {
-    const int slot = b.GetRandomEnemyPositon(13);
+    const int slot = b.GetRandomEnemyPositon(EnemyKind::Boss1);
     if (slot >= 0) tags.insert(b.spawnPoints()[static_cast<size_t>(slot)]->tag());
   }
   EXPECT_EQ(tags, std::set<int>{170});
@@ -125,7 +125,7 @@ TEST_F(BattleEnemyTest, AReservedKindOnlyEverTakesAPointOfItsOwnTag) {
 TEST_F(BattleEnemyTest, AFieldWithoutSpawnPointsGivesNoPoint) {
   writeFile("level/level01.json", R"({"kind": "node"})");
   GameStartScene& b = battle();
-  EXPECT_EQ(b.GetRandomEnemyPositon(1), -1);
+  EXPECT_EQ(b.GetRandomEnemyPositon(EnemyKind::Rifleman), -1);
   frames(3 * kTick);
   EXPECT_EQ(onField(b), 0);
 }
@@ -163,8 +163,8 @@ TEST_F(BattleEnemyTest, EachHitShowsTheDangerHintForTheWholeThreeTenthsOfASecond
     std::vector<int> hits, shown;  // frames of a hit; frames the hint was up
     float health = b.state().heroHealth;
     for (int frame = 0; frame < gap + 40; ++frame) {  // before any enemy of the roster comes
-      if (frame == 0 || frame == gap) b.NPCAddBullet(5, 0, 0, 2, hx, 140);
-      if (b.hero()->state() == 3) {  // back in cover after the flinch: out again at once
+      if (frame == 0 || frame == gap) b.NPCAddBullet(EnemyKind::ShortSweeper, 0, 0, 2, hx, 140);
+      if (b.hero()->state() == HeroState::Cover) {  // back in cover after the flinch: out again at once
         director().touches().queue(TouchPhase::Ended, 0, {400, 500});
         director().touches().queue(TouchPhase::Began, 0, {400, 500});
       }
@@ -190,11 +190,11 @@ TEST_F(BattleEnemyTest, TheLastHealthGoneStartsTheFailureAndTheGameOverBoardCome
   // Four cannon bursts on a hero out of cover: 32 each, and the hero rises again after each flinch.
   for (int hit = 1; hit <= 4; ++hit) {
     SCOPED_TRACE("burst " + std::to_string(hit));
-    for (int i = 0; i < 20 && b.hero()->state() != 3; ++i) frames(1);  // the flinch is over
+    for (int i = 0; i < 20 && b.hero()->state() != HeroState::Cover; ++i) frames(1);  // the flinch is over
     touch(TouchPhase::Began, 400, 500);
-    for (int i = 0; i < 20 && b.hero()->state() != 5; ++i) frames(1);
-    ASSERT_EQ(b.hero()->state(), 5);
-    b.NPCAddBullet(5, 0, 0, 2, b.hero()->positionX(), 140);
+    for (int i = 0; i < 20 && b.hero()->state() != HeroState::Shoot; ++i) frames(1);
+    ASSERT_EQ(b.hero()->state(), HeroState::Shoot);
+    b.NPCAddBullet(EnemyKind::ShortSweeper, 0, 0, 2, b.hero()->positionX(), 140);
     const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
     for (int i = 0; i < 60 && shot->shotState() != 102; ++i) frames(1);
     frames(1);
@@ -209,14 +209,14 @@ TEST_F(BattleEnemyTest, TheLastHealthGoneStartsTheFailureAndTheGameOverBoardCome
   EXPECT_EQ(b.state().missTally, -3) << "the last hit is no miss: it ends the mission";
   ASSERT_NE(named("gameOverShade"), nullptr);
   EXPECT_TRUE(named("gameOverShade")->isVisible());
-  EXPECT_EQ(b.hero()->state(), 13);
+  EXPECT_EQ(b.hero()->state(), HeroState::FinalHit);
   frames(120);
   EXPECT_TRUE(named("gameOverBoard")->isVisible());
   EXPECT_TRUE(named("retryButton")->isVisible());
   EXPECT_TRUE(named("gameOverBackButton")->isVisible());
   EXPECT_FALSE(named("gameOverShade")->isVisible());
   EXPECT_EQ(b.state().controlEnabled, 0);
-  EXPECT_EQ(b.hero()->state(), 14);
+  EXPECT_EQ(b.hero()->state(), HeroState::FinalCover);
 }
 
 TEST(ScoreTable, WhatADefeatedEnemyIsWorth) {
@@ -235,7 +235,7 @@ TEST(ScoreTable, WhatADefeatedEnemyIsWorth) {
       {13, 1, 0, K::Bonus, 10},  {17, 0, 0, K::Bonus, 50},  {0, 1, 0, K::None, 0},      {18, 1, 0, K::None, 0},
   };
   for (const Case& c : cases) {
-    const Award a = score_table::awardFor(c.kind, c.code, c.choice);
+    const Award a = score_table::awardFor(static_cast<EnemyKind>(c.kind), c.code, c.choice);
     EXPECT_EQ(a.kind, c.kindOfAward) << "kind " << c.kind << " code " << c.code;
     EXPECT_EQ(a.points, c.points) << "kind " << c.kind << " code " << c.code;
   }
@@ -270,7 +270,7 @@ TEST_F(BattleEnemyTest, AnOpenBossTakesTheNextHitOnlyOnceBothImpactEffectsOfTheL
   const auto found = std::find_if(b.enemies().begin(), b.enemies().end(), [](const auto& e) { return e->onField(); });
   ASSERT_NE(found, b.enemies().end());
   GameObjEnemy& boss = **found;
-  ASSERT_EQ(boss.kind(), 14);
+  ASSERT_EQ(boss.kind(), EnemyKind::Boss2);
   for (int i = 0; i < 600 && boss.armoured() != 0; ++i) frames(1);
   ASSERT_EQ(boss.armoured(), 0);
 
@@ -347,7 +347,7 @@ TEST_F(BattleEnemyTest, TheDefeatedHookCountsTheFirstOfTheRosterAsDownAndTheBoss
     frames(kTick);
     ASSERT_EQ(onField(b), 1);
     const auto first = std::find_if(b.enemies().begin(), b.enemies().end(), [](const auto& e) { return e->onField(); });
-    EXPECT_EQ((*first)->kind(), c.left == 1 ? 13 : mr::kRosters[1][0]);
+    EXPECT_EQ(kindNumber((*first)->kind()), c.left == 1 ? 13 : mr::kRosters[1][0]);
   }
 }
 

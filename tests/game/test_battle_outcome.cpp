@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,12 @@ protected:
     return out;
   }
   void miss(GameStartScene& b) {
-    for (int i = 0; i < 30 && b.hero()->state() != 3; ++i) frames(1);
+    for (int i = 0; i < 30 && b.hero()->state() != HeroState::Cover; ++i) frames(1);
     touch(TouchPhase::Began, 400, 500);
-    for (int i = 0; i < 20 && b.hero()->state() != 5; ++i) frames(1);
-    ASSERT_EQ(b.hero()->state(), 5);
+    for (int i = 0; i < 20 && b.hero()->state() != HeroState::Shoot; ++i) frames(1);
+    ASSERT_EQ(b.hero()->state(), HeroState::Shoot);
     const int before = b.state().missTally;
-    b.NPCAddBullet(5, 0, 0, 2, b.hero()->positionX(), 140);
+    b.NPCAddBullet(EnemyKind::ShortSweeper, 0, 0, 2, b.hero()->positionX(), 140);
     const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
     for (int i = 0; i < 60 && b.state().missTally == before; ++i) frames(1);
     touch(TouchPhase::Ended, 400, 500);
@@ -63,10 +64,10 @@ protected:
   // The hero falls to cannon bursts; the game-over board comes two seconds later.
   void fall(GameStartScene& b) {
     for (int i = 0; i < 30 && b.state().missionLive == 1; ++i) {
-      for (int f = 0; f < 30 && b.hero()->state() != 3 && b.state().missionLive == 1; ++f) frames(1);
+      for (int f = 0; f < 30 && b.hero()->state() != HeroState::Cover && b.state().missionLive == 1; ++f) frames(1);
       touch(TouchPhase::Began, 400, 500);
-      for (int f = 0; f < 20 && b.hero()->state() != 5; ++f) frames(1);
-      b.NPCAddBullet(5, 0, 0, 2, b.hero()->positionX(), 140);
+      for (int f = 0; f < 20 && b.hero()->state() != HeroState::Shoot; ++f) frames(1);
+      b.NPCAddBullet(EnemyKind::ShortSweeper, 0, 0, 2, b.hero()->positionX(), 140);
       for (int f = 0; f < 40 && b.enemyShots().size() > 0 && b.state().missionLive == 1; ++f) frames(1);
       touch(TouchPhase::Ended, 400, 500);
     }
@@ -123,7 +124,7 @@ TEST_F(BattleOutcomeTest, EachRankOfAWinStoresItsRecordsAtOnceAndShowsItsBoard) 
     EXPECT_EQ(setting("mission0" + std::to_string(c.mission + 1) + "complete"), "absent");
 
     frames(kNextLevel);
-    EXPECT_EQ(b.hero()->state(), 7) << "the victory pose";
+    EXPECT_EQ(b.hero()->state(), HeroState::Victory) << "the victory pose";
     const int killed = b.state().enemiesKilled;
     frames(kNextPhrase - 1);
     EXPECT_EQ(named("nextButton"), nullptr) << "the board comes 4.8 s after the win";
@@ -159,7 +160,7 @@ TEST_F(BattleOutcomeTest, AfterTheWinNoTapMovesTheHeroOrPauses) {
   frames(kNextLevel + 10);
   const float x = b.hero()->positionX();
   touch(TouchPhase::Began, 100, 500);
-  EXPECT_NE(b.hero()->state(), 4) << "out of cover";
+  EXPECT_NE(b.hero()->state(), HeroState::LeaveCover) << "out of cover";
   touch(TouchPhase::Ended, 100, 500);
   EXPECT_EQ(b.hero()->positionX(), x);
   tapNode(named("pauseButton"));
@@ -174,7 +175,7 @@ TEST_F(BattleOutcomeTest, APenaltyOnTheLastKillLeavesThePauseButtonShut) {
   constexpr size_t kHostage = 44;
   director().scriptHook("defeated", static_cast<int>(kHostage));
   GameObjEnemy& hostage = *b.enemies()[kHostage];
-  ASSERT_EQ(hostage.kind(), 11);
+  ASSERT_EQ(hostage.kind(), EnemyKind::Hostage);
   auto shoot = [&](GameObjEnemy& enemy) {
     enemy.setHitPoints(1);
     b.PCAddBullet(1, 0, 0, 101, 0, 0);
@@ -316,8 +317,8 @@ TEST_F(BattleOutcomeTest, AHeroOnTheLayerStopsFiringWhenTheLeaveBegins) {
     GameStartScene& b = battle(c.mission, c.heroNumber);
     ASSERT_EQ(b.hero()->parent(), static_cast<eng::Node*>(&b));
     touch(TouchPhase::Began, 300, 500);
-    for (int i = 0; i < 20 && b.hero()->state() != 5; ++i) frames(1);
-    ASSERT_EQ(b.hero()->state(), 5);
+    for (int i = 0; i < 20 && b.hero()->state() != HeroState::Shoot; ++i) frames(1);
+    ASSERT_EQ(b.hero()->state(), HeroState::Shoot);
     frames(10);
     const auto firing = takePlayed();
     ASSERT_NE(std::find(firing.begin(), firing.end(), c.gunfire), firing.end()) << "it was firing";
@@ -404,18 +405,18 @@ TEST_F(BattleOutcomeTest, TheGameOverButtonsWaitForTheirBoard) {
 TEST_F(BattleOutcomeTest, APauseWhileTheHeroShootsHoldsTheFight) {
   GameStartScene& b = battle(1);
   touch(TouchPhase::Began, 300, 500);
-  for (int i = 0; i < 20 && b.hero()->state() != 5; ++i) frames(1);
-  ASSERT_EQ(b.hero()->state(), 5);
+  for (int i = 0; i < 20 && b.hero()->state() != HeroState::Shoot; ++i) frames(1);
+  ASSERT_EQ(b.hero()->state(), HeroState::Shoot);
   tapNode(named("pauseButton"));
   ASSERT_EQ(b.state().paused, 1);
   const size_t shots = b.heroShots().size();
   const int spawned = b.state().spawnedCount;
   frames(200);
-  EXPECT_EQ(b.hero()->state(), 5);
+  EXPECT_EQ(b.hero()->state(), HeroState::Shoot);
   EXPECT_EQ(b.heroShots().size(), shots);
   EXPECT_EQ(b.state().spawnedCount, spawned);
   touch(TouchPhase::Began, 300, 500);
-  EXPECT_EQ(b.hero()->state(), 5) << "no combat while paused";
+  EXPECT_EQ(b.hero()->state(), HeroState::Shoot) << "no combat while paused";
   tapNode(named("pausePlayButton"));
   frames(80);
   EXPECT_GT(b.state().spawnedCount, spawned);
@@ -456,7 +457,7 @@ TEST_F(BattleOutcomeTest, TheRosterSwapsAnUnlockedHeroInPlaceAndKeepsTheChoice) 
   EXPECT_EQ(b.hero()->positionX(), 123);
   EXPECT_EQ(b.hero()->positionY(), 0);
   EXPECT_EQ(b.hero()->parent(), b.levelRoot());
-  EXPECT_EQ(b.hero()->state(), 3);
+  EXPECT_EQ(b.hero()->state(), HeroState::Cover);
   EXPECT_EQ(setting("heronumber"), "3");
   EXPECT_TRUE(named("heroChosenMarker3")->isVisible());
   eng::Node* chosen = b.hero();
@@ -470,7 +471,7 @@ TEST_F(BattleOutcomeTest, TheRosterSwapsAnUnlockedHeroInPlaceAndKeepsTheChoice) 
   EXPECT_EQ(b.state().battleStarted, 1);
   EXPECT_EQ(b.state().missionLive, 1);
   touch(TouchPhase::Began, 300, 500);
-  EXPECT_EQ(b.hero()->state(), 4) << "the new hero fights on";
+  EXPECT_EQ(b.hero()->state(), HeroState::LeaveCover) << "the new hero fights on";
 
   start(1);
   frames(kBeginGame);
@@ -516,3 +517,107 @@ TEST_F(BattleOutcomeTest, ALockedHeroShakesRefusesAndNamesTheMissionThatUnlocksI
 }
 
 }  // namespace
+
+// Each way through a battle passes its phases in order, and at every frame the lock flags are the ones its
+// phase set: none changes on its own but the pause button's gate a fallen hero's last enemy closes.
+TEST_F(BattleOutcomeTest, EveryWayThroughABattleSetsItsLockFlagsOnlyByItsPhases) {
+  using P = battle_phases::Phase;
+  std::vector<P> seen;
+  auto check = [&] {
+    const GameStartScene& b = *layer_;
+    if (seen.empty() || seen.back() != b.phase()) seen.push_back(b.phase());
+    const battle_phases::Row& row = battle_phases::row(b.phase());
+    const BattleState& s = b.state();
+    const struct {
+      const char* name;
+      battle_phases::Flag set;
+      int value;
+    } flags[] = {{"touchLocked", row.touchLocked, s.touchLocked},
+                 {"moveLocked", row.moveLocked, s.moveLocked},
+                 {"controlEnabled", row.controlEnabled, s.controlEnabled},
+                 {"dragEnabled", row.dragEnabled, s.dragEnabled},
+                 {"fightActive", row.fightActive, s.fightActive},
+                 {"missionLive", row.missionLive, s.missionLive},
+                 {"paused", row.paused, s.paused},
+                 {"battleStarted", row.battleStarted, s.battleStarted},
+                 {"endBoardLock", row.endBoardLock, s.endBoardLock},
+                 {"successShown", row.successShown, s.successShown},
+                 {"endingShown", row.endingShown, s.endingShown}};
+    for (const auto& flag : flags)
+      if (flag.set != battle_phases::Keep)
+        ASSERT_EQ(flag.value, static_cast<int>(flag.set))
+            << flag.name << " in phase " << static_cast<int>(b.phase()) << " at frame " << director().frame();
+  };
+  auto watch = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      frames(1);
+      check();
+    }
+  };
+  auto tap = [&](const char* name) {
+    tapNode(named(name));
+    check();
+  };
+  const std::vector<P> opening = {P::Starting, P::Loading, P::Ready, P::Help, P::Fighting};
+  struct Case {
+    const char* what;
+    int mission;
+    std::function<void(GameStartScene&)> play;
+    std::vector<P> then;
+  };
+  const std::vector<Case> cases = {
+      {"pause, play on, fall, retry",
+       1,
+       [&](GameStartScene& b) {
+         tap("pauseButton");
+         tap("pausePlayButton");
+         fall(b);
+         check();
+         watch(121);
+         tap("retryButton");
+       },
+       {P::Paused, P::Fighting, P::Lost, P::GameOver, P::Leaving}},
+      {"pause and restart",
+       2,
+       [&](GameStartScene&) {
+         tap("pauseButton");
+         tap("pauseRestartButton");
+       },
+       {P::Paused, P::Quitting}},
+      {"win and next",
+       1,
+       [&](GameStartScene& b) {
+         win(b);
+         check();
+         watch(kNextLevel + kNextPhrase);
+         tap("nextButton");
+       },
+       {P::Won, P::Success, P::Leaving}},
+      {"the last win, the closing board and back",
+       6,
+       [&](GameStartScene& b) {
+         win(b);
+         check();
+         watch(kNextLevel + kNextPhrase);
+         tap("nextButton");
+         watch(60);
+         tap("successBackButton");
+       },
+       {P::Won, P::LastSuccess, P::ClosingLoad, P::Closing, P::Leaving}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    seen.clear();
+    director().settings().setInt("Help", 1);
+    director().settings().setString("heronumber", "6");
+    GameStartScene& b = start(c.mission);
+    check();
+    watch(kBeginGame);
+    c.play(b);
+    watch(kHeroRelease);  // the way out, up to the hero's release
+    std::vector<P> expected = opening;
+    expected.insert(expected.end(), c.then.begin(), c.then.end());
+    EXPECT_EQ(seen, expected);
+  }
+}

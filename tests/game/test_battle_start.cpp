@@ -80,7 +80,7 @@ TEST_F(BattleTest, TheStartUpChainRunsOnItsTimersWithTheFlagsOfEachStep) {
     EXPECT_EQ(flagsOf(battle.state()), step.flags);
   }
   EXPECT_EQ(battle.state().heroRunIn, 0) << "the run-in is over when Initialization runs";
-  EXPECT_EQ(battle.hero()->state(), 3) << "behind cover once the battle begins";
+  EXPECT_EQ(battle.hero()->state(), HeroState::Cover) << "behind cover once the battle begins";
 }
 
 // "missionselect" as stored, the best scores before it, and what the battle makes of them. Best scores as large
@@ -165,7 +165,7 @@ TEST_F(BattleTest, NoTouchActsBeforeTheHandlersAreAttached) {
   frames(10);
   EXPECT_EQ(battle.state().helpSeen, 0);
   EXPECT_TRUE(named("helpAskBoard")->isVisible());
-  EXPECT_EQ(battle.hero()->state(), 3);
+  EXPECT_EQ(battle.hero()->state(), HeroState::Cover);
   EXPECT_TRUE(battle.heroShots().empty());
 }
 

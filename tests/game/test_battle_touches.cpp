@@ -29,19 +29,19 @@ protected:
 TEST_F(BattleTouchTest, TouchLeavesCoverDragFollowsAndLiftingTakesCoverWhereTheFingerWas) {
   GameStartScene& b = battle();
   GameObjHero* hero = b.hero();
-  ASSERT_EQ(hero->state(), 3);
+  ASSERT_EQ(hero->state(), HeroState::Cover);
 
   touch(TouchPhase::Began, 400, 500);
-  EXPECT_EQ(hero->state(), 4);
+  EXPECT_EQ(hero->state(), HeroState::LeaveCover);
   EXPECT_EQ(hero->positionX(), 400);
   EXPECT_EQ(hero->facingFlag(), 0) << "the finger is right of the hero";
-  for (int i = 0; i < 2 * kMoveFrames && hero->state() != 5; ++i) frames(1);
-  EXPECT_EQ(hero->state(), 5) << "out of cover, shooting";
+  for (int i = 0; i < 2 * kMoveFrames && hero->state() != HeroState::Shoot; ++i) frames(1);
+  EXPECT_EQ(hero->state(), HeroState::Shoot) << "out of cover, shooting";
 
   touch(TouchPhase::Moved, 350.7f, 520);
   EXPECT_EQ(hero->positionX(), 350) << "whole units";
   touch(TouchPhase::Ended, 300, 500);
-  EXPECT_EQ(hero->state(), 3);
+  EXPECT_EQ(hero->state(), HeroState::Cover);
   EXPECT_EQ(hero->positionX(), 300);
 
   touch(TouchPhase::Began, 100, 500);
@@ -51,7 +51,7 @@ TEST_F(BattleTouchTest, TouchLeavesCoverDragFollowsAndLiftingTakesCoverWhereTheF
   // The top band belongs to the top bar: a touch there neither leaves nor takes cover.
   const float top = director().winSize().height - 10;
   for (int i = 0; i < 4; ++i) frames(1);
-  const int before = hero->state();
+  const HeroState before = hero->state();
   touch(TouchPhase::Began, 300, top);
   EXPECT_EQ(hero->state(), before);
   touch(TouchPhase::Ended, 300, top);
@@ -110,9 +110,9 @@ TEST_F(BattleTouchTest, ShootingInARunningBattleAllocatesNothing) {
   auto fight = [&](int rounds) {
     for (int i = 0; i < rounds; ++i) {
       // A hit sends the hero back into cover: the finger goes down again.
-      if (b.hero()->state() == 3) touch(TouchPhase::Began, 400, 500);
-      b.NPCAddBullet(3, 0, 0, 1 + i % 3, 100, 400);  // wide of the hero: the fight goes on
-      b.NPCAddBulletHitEffect(1, 0, 0, i % 2 ? 1001 : 2001, 300, 500);
+      if (b.hero()->state() == HeroState::Cover) touch(TouchPhase::Began, 400, 500);
+      b.NPCAddBullet(EnemyKind::Sweeper, 0, 0, 1 + i % 3, 100, 400);  // wide of the hero: the fight goes on
+      b.NPCAddBulletHitEffect(EnemyKind::Rifleman, 0, 0, i % 2 ? 1001 : 2001, 300, 500);
       for (int f = 0; f < 10; ++f) {
         frames(1);
         shots += b.heroShots().size();

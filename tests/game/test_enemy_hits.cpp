@@ -182,7 +182,7 @@ TEST_F(EnemyTest, AKillingHitPlaysTheDeathOfItsPoseAndTheEnemyIsRemovedWhenItEnd
     enemy->HitedProcess();
 
     EXPECT_LE(enemy->hitPoints(), 0);
-    EXPECT_EQ(enemy->state(), 2);
+    EXPECT_EQ(enemy->state(), EnemyState::Die);
     EXPECT_EQ(movementOf(*enemy), c.movement);
     EXPECT_EQ(takePlayed(), c.sounds);
     EXPECT_EQ(enemy->scoreCode(), c.scoreCode);
@@ -215,7 +215,7 @@ TEST_F(EnemyTest, AnEnemyRemovedFromItsOwnMovementEventLivesOnInTheListAndGoesOn
   destroyed = 0;
   {
     Ref<CountedEnemy> enemy = eng::make<CountedEnemy>();
-    enemy->setKind(11);
+    enemy->setKind(EnemyKind::Hostage);
     enemy->setAlive(1);
     enemy->setHitPoints(1);
     field_->enemies.push_back(enemy);
@@ -244,7 +244,7 @@ TEST_F(EnemyTest, AnEnemyOutsideABattleTakesNoDamageAndLeavesItsParentOnItsOwn) 
   Ref<GameObjEnemy> enemy = make(1);
   enemy->setPosition(100, 0);
   board->addChild(enemy);
-  enemy->setState(1);
+  enemy->setState(EnemyState::Appear);
   enemy->HitedProcess();
   EXPECT_EQ(enemy->hitPoints(), 1);
   enemy->ResumeAction();

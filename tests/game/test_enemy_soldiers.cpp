@@ -63,9 +63,9 @@ TEST_F(EnemyTest, AppearingSetsTheKindsFieldsFacesItsSideAndPlaysItsMovementAndS
     Ref<GameObjEnemy> enemy = placed(c.kind, c.x);
 
     EXPECT_EQ(field_->draws, c.draws);
-    EXPECT_EQ(enemy->state(), 1);
+    EXPECT_EQ(enemy->state(), EnemyState::Appear);
     ASSERT_NE(enemy->armature(), nullptr);
-    EXPECT_EQ(enemy->armature()->armatureName(), enemy_kinds::info(c.kind)->armature);
+    EXPECT_EQ(enemy->armature()->armatureName(), enemy_kinds::info(static_cast<EnemyKind>(c.kind))->armature);
     EXPECT_EQ(enemy->childByTag(GameObjEnemy::kArmatureTag), enemy->armature());
     EXPECT_EQ(movementOf(*enemy), c.movement);
     EXPECT_EQ(takePlayed(), std::vector<std::string>{c.sound});
@@ -85,7 +85,7 @@ TEST_F(EnemyTest, EnteringTheSceneMarksTheEnemyAliveFacingRightWithoutPlayingAny
   levelRoot_->addChild(enemy);
   EXPECT_EQ(enemy->alive(), 1);
   EXPECT_EQ(enemy->facesLeft(), 0);
-  EXPECT_EQ(enemy->state(), 0);
+  EXPECT_EQ(enemy->state(), EnemyState::None);
   EXPECT_EQ(enemy->armature(), nullptr);
   EXPECT_TRUE(takePlayed().empty());
 }
@@ -302,15 +302,15 @@ TEST_F(EnemyTest, StatesOtherThanAppearDieAndResumeAreOnlyStored) {
   Ref<GameObjEnemy> enemy = placed(4, 100);
   takePlayed();
   for (short state : {0, 4, -1}) {
-    enemy->setState(state);
-    EXPECT_EQ(enemy->state(), state);
+    enemy->setState(static_cast<EnemyState>(state));
+    EXPECT_EQ(static_cast<int>(enemy->state()), state);
     EXPECT_EQ(movementOf(*enemy), "npc04_cover");
     EXPECT_EQ(enemy->nextAction(), 1);
   }
   EXPECT_TRUE(takePlayed().empty());
 
   enemy->armature()->pause();
-  enemy->setState(3);
+  enemy->setState(EnemyState::Resume);
   EXPECT_TRUE(enemy->armature()->isPlaying());
 }
 

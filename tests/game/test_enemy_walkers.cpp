@@ -186,7 +186,7 @@ TEST_F(EnemyTest, AWalkingEnemyMovesItsKindsStepEachFrameTowardsTheSideItFaces) 
                                                   {13, 3}, {14, 2}, {15, 2}, {16, 2}, {17, 2}};
   for (auto [kind, step] : steps) {
     SCOPED_TRACE("kind " + std::to_string(kind));
-    const bool walker = enemy_kinds::info(kind)->walker;
+    const bool walker = enemy_kinds::info(static_cast<EnemyKind>(kind))->walker;
     field_->mission = kind == 10 ? 0 : 3;
     field_->randoms = {1, 0};  // soldiers slide; any choice
     for (float x : {walker ? -100.5f : 100.5f, walker ? 700.5f : 500.5f}) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "actors/game_obj_hero.h"
+#include "actors/hero_battle_field.h"
 #include "actors/hero_kinds.h"
-#include "battle/hero_battle_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/scene.h"
 #include "game_assets_fixture.h"
@@ -142,19 +142,19 @@ TEST_F(HeroTest, EachStateSetsItsFlagsPlaysItsMovementAndSoundAndPicksItsComplet
       SCOPED_TRACE("state " + std::to_string(c.state) + " from flags at " + std::to_string(start));
       Ref<GameObjHero> hero = addHero(1);
       if (start == 1) {
-        hero->HeroStart();  // cover 1
-        hero->setState(6);  // shooting 1, protected 1
+        hero->HeroStart();               // cover 1
+        hero->setState(HeroState::Hit);  // shooting 1, protected 1
         hero->setFacingFlag(1);
       }
       takePlayed();
-      hero->setState(c.state);
+      hero->setState(static_cast<HeroState>(c.state));
 
       const int flags[] = {hero->shootingFlag(), hero->protectedFlag(), hero->coverFlag(), hero->facingFlag()};
       for (int i = 0; i < 4; ++i) EXPECT_EQ(flags[i], c.flags[i] == 'k' ? start : c.flags[i] - '0') << "flag " << i;
       EXPECT_EQ(movementOf(*hero), hero->facingFlag() == 1 ? c.movementFacingRight : c.movementFacingLeft);
       EXPECT_EQ(takePlayed(), c.sounds);
       EXPECT_EQ(hero->completionCode(), c.completionCode);
-      EXPECT_EQ(hero->state(), c.state);
+      EXPECT_EQ(static_cast<int>(hero->state()), c.state);
       EXPECT_TRUE(battle_->shots.empty());
       hero->removeFromParent();
     }
@@ -163,10 +163,10 @@ TEST_F(HeroTest, EachStateSetsItsFlagsPlaysItsMovementAndSoundAndPicksItsComplet
 
 TEST_F(HeroTest, ShootingOutOfCoverOnlySetsTheFlags) {
   Ref<GameObjHero> hero = addHero(4);
-  hero->setState(9);
+  hero->setState(HeroState::PoseStand);
   takePlayed();
-  hero->setState(5);
-  EXPECT_EQ(hero->state(), 5);
+  hero->setState(HeroState::Shoot);
+  EXPECT_EQ(hero->state(), HeroState::Shoot);
   EXPECT_EQ(hero->shootingFlag(), 1);
   EXPECT_EQ(hero->protectedFlag(), 0);
   EXPECT_EQ(movementOf(*hero), "pc_moving_stand");
@@ -195,7 +195,7 @@ TEST_F(HeroTest, ShootingInCoverRequestsOneShotPerBarrelThenPlaysTheKindsShotSou
     frames(1);  // posX follows the position
     hero->HeroStart();
     takePlayed();
-    hero->setState(5);
+    hero->setState(HeroState::Shoot);
 
     ASSERT_EQ(battle_->shots.size(), c.codes.size());
     for (size_t i = 0; i < c.codes.size(); ++i) {
@@ -217,9 +217,9 @@ TEST_F(HeroTest, ShootingInCoverRequestsOneShotPerBarrelThenPlaysTheKindsShotSou
 TEST_F(HeroTest, TheBurstRepeatsWithEveryCompletedShootingMovement) {
   Ref<GameObjHero> hero = addHero(4);
   hero->HeroStart();
-  hero->setState(5);
+  hero->setState(HeroState::Shoot);
   frames(kMoveFrames);
-  EXPECT_EQ(hero->state(), 5);
+  EXPECT_EQ(hero->state(), HeroState::Shoot);
   EXPECT_EQ(battle_->shots.size(), 8u);
 }
 
@@ -231,26 +231,27 @@ TEST_F(HeroTest, ACompletedMovementLeadsToTheNextStateOfTheCompletionTable) {
     SCOPED_TRACE("state " + std::to_string(state));
     Ref<GameObjHero> hero = addHero(1);
     hero->HeroStart();  // in cover, so that state 5 shoots
-    hero->setState(state);
+    hero->setState(static_cast<HeroState>(state));
     for (MovementEvent ignored : {MovementEvent::Start, MovementEvent::LoopComplete}) {
       hero->movementCallback(hero->armature(), ignored, "pc_stop_hit");
-      EXPECT_EQ(hero->state(), state);
+      EXPECT_EQ(static_cast<int>(hero->state()), state);
     }
     hero->movementCallback(hero->armature(), MovementEvent::Complete, "pc_stop_hit");
-    EXPECT_EQ(hero->state(), next);
+    EXPECT_EQ(static_cast<int>(hero->state()), next);
     hero->removeFromParent();
   }
 }
 
 TEST_F(HeroTest, BoardHeroesCycleTheirPosesForAsLongAsTheyStand) {
   Ref<GameObjHero> hero = addHero(2, false);
-  hero->setState(9);
-  std::vector<int> seen = {hero->state()};
+  hero->setState(HeroState::PoseStand);
+  std::vector<HeroState> seen = {hero->state()};
   for (int i = 0; i < 5 * kMoveFrames; ++i) {
     frames(1);
     if (hero->state() != seen.back()) seen.push_back(hero->state());
   }
-  EXPECT_EQ(seen, (std::vector<int>{9, 10, 11, 12, 9, 10}));
+  EXPECT_EQ(seen, (std::vector<HeroState>{HeroState::PoseStand, HeroState::PoseReady, HeroState::PoseCover,
+                                          HeroState::PoseVictory, HeroState::PoseStand, HeroState::PoseReady}));
 }
 
 TEST_F(HeroTest, ACyclingHeroAllocatesNothingOnceEveryMovementHasPlayed) {
@@ -258,11 +259,11 @@ TEST_F(HeroTest, ACyclingHeroAllocatesNothingOnceEveryMovementHasPlayed) {
   auto oneRound = [&] {
     frames(4 * kMoveFrames);  // every pose once
     hero->setFacingFlag(1);
-    hero->setState(4);  // with the cover-move sound
-    hero->setState(7);  // two victory sounds
-    hero->setState(9);
+    hero->setState(HeroState::LeaveCover);  // with the cover-move sound
+    hero->setState(HeroState::Victory);     // two victory sounds
+    hero->setState(HeroState::PoseStand);
   };
-  hero->setState(9);
+  hero->setState(HeroState::PoseStand);
   oneRound();
   long before = allocationCount();
   oneRound();
@@ -272,9 +273,9 @@ TEST_F(HeroTest, ACyclingHeroAllocatesNothingOnceEveryMovementHasPlayed) {
 TEST_F(HeroTest, ALoopCompletedEventDoesNotAdvanceTheState) {
   writeHeroArmature(5, true);  // its stand movement loops
   Ref<GameObjHero> hero = addHero(5, false);
-  hero->setState(9);
+  hero->setState(HeroState::PoseStand);
   frames(5 * kMoveFrames);
-  EXPECT_EQ(hero->state(), 9);
+  EXPECT_EQ(hero->state(), HeroState::PoseStand);
   EXPECT_TRUE(hero->armature()->isPlaying());
 }
 
@@ -282,12 +283,12 @@ TEST_F(HeroTest, RunInAdvancesSixUnitsAFrameUntilPastX279ThenTakesCover) {
   battle_->runIn = 1;
   Ref<GameObjHero> hero = addHero(1);
   hero->setPosition(-150, 0);
-  hero->setState(1);
+  hero->setState(HeroState::Run);
   frames(72);  // x = -150 + 72 × 6 = 282, still running
-  EXPECT_EQ(hero->state(), 1);
+  EXPECT_EQ(hero->state(), HeroState::Run);
   EXPECT_FLOAT_EQ(hero->positionX(), 282);
   frames(1);  // posX 282 > 279
-  EXPECT_EQ(hero->state(), 3);
+  EXPECT_EQ(hero->state(), HeroState::Cover);
   EXPECT_EQ(hero->coverFlag(), 1);
   frames(10);
   EXPECT_FLOAT_EQ(hero->positionX(), 282);
@@ -296,10 +297,10 @@ TEST_F(HeroTest, RunInAdvancesSixUnitsAFrameUntilPastX279ThenTakesCover) {
 TEST_F(HeroTest, WithoutTheRunInFlagTheHeroRunsOnTheSpot) {
   Ref<GameObjHero> hero = addHero(1);
   hero->setPosition(-150, 0);
-  hero->setState(1);
+  hero->setState(HeroState::Run);
   takePlayed();
   frames(3 * kMoveFrames);
-  EXPECT_EQ(hero->state(), 1);
+  EXPECT_EQ(hero->state(), HeroState::Run);
   EXPECT_FLOAT_EQ(hero->positionX(), -150);
   EXPECT_EQ(takePlayed(), (std::vector<std::string>{"pc01run.wav", "pc01run.wav", "pc01run.wav"}));
 }
@@ -307,18 +308,18 @@ TEST_F(HeroTest, WithoutTheRunInFlagTheHeroRunsOnTheSpot) {
 TEST_F(HeroTest, AHeroOutsideABattleNeverRunsIn) {
   Ref<GameObjHero> hero = addHero(1, false);
   hero->setPosition(-150, 0);
-  hero->setState(1);
+  hero->setState(HeroState::Run);
   frames(5);
   EXPECT_FLOAT_EQ(hero->positionX(), -150);
 }
 
 TEST_F(HeroTest, StatesOutsideTheTableAreOnlyStored) {
   Ref<GameObjHero> hero = addHero(1);
-  hero->setState(7);
+  hero->setState(HeroState::Victory);
   takePlayed();
   for (short state : {0, 15, -1}) {
-    hero->setState(state);
-    EXPECT_EQ(hero->state(), state);
+    hero->setState(static_cast<HeroState>(state));
+    EXPECT_EQ(static_cast<int>(hero->state()), state);
     EXPECT_EQ(hero->completionCode(), 7);
     EXPECT_EQ(hero->protectedFlag(), 1);
     EXPECT_EQ(movementOf(*hero), "pc_stop_victory");
@@ -331,9 +332,9 @@ TEST_F(HeroTest, AKindOutsideOneToSixHasNoArmatureAndStillTakesStates) {
     Ref<GameObjHero> hero = addHero(kind);
     EXPECT_EQ(hero->armature(), nullptr);
     hero->HeroStart();
-    hero->setState(5);
+    hero->setState(HeroState::Shoot);
     frames(3);
-    EXPECT_EQ(hero->state(), 5);
+    EXPECT_EQ(hero->state(), HeroState::Shoot);
     EXPECT_TRUE(battle_->shots.empty());
   }
 }

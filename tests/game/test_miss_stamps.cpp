@@ -16,7 +16,7 @@ class MissStampTest : public BattleTest {};
 
 TEST_F(MissStampTest, AHostageShotWhileItsSignSaysNoIsStampedMissWhereItStood) {
   // The hostage's movements last a second, long enough for a burst to reach it while its sign says no.
-  const enemy_kinds::EnemyKindInfo& info = *enemy_kinds::info(11);
+  const enemy_kinds::EnemyKindInfo& info = *enemy_kinds::info(EnemyKind::Hostage);
   const std::set<std::string> moves = kindMovements(info);
   writeBoxArmature(std::string(info.armature), {moves.begin(), moves.end()}, 60);
   director().settings().setInt("Help", 1);
@@ -24,7 +24,7 @@ TEST_F(MissStampTest, AHostageShotWhileItsSignSaysNoIsStampedMissWhereItStood) {
   untilBattle();
   b.onScriptHook("defeated", 25);  // mission 1's 26th is the hostage
   const GameObjEnemy* hostage = b.enemies()[25].get();
-  ASSERT_EQ(hostage->kind(), 11);
+  ASSERT_EQ(hostage->kind(), EnemyKind::Hostage);
   // The finger follows the hostage while its sign says no, and lifts otherwise.
   bool down = false, pressed = false;
   for (int i = 0; i < 6000 && !down; ++i) {

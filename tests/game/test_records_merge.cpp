@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
 #include "engine/io/settings_store.h"
+#include "progress/records.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {

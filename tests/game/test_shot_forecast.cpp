@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "actors/shot_offsets.h"
 #include "battle/shot_forecast.h"
-#include "battle/shot_offsets.h"
 #include "battle_fixture.h"
 
 namespace {
@@ -16,11 +16,11 @@ TEST_F(ShotForecastTest, EveryEnemyShotBurstsWhereAndWhenItWasForeseen) {
   director().settings().setInt("Help", 1);
   GameStartScene& b = start(1);
   untilBattle();
-  for (int kind = 1; kind <= 17; ++kind) {
-    const shot_offsets::KindMuzzles& muzzles = shot_offsets::kEnemyMuzzles[static_cast<size_t>(kind - 1)];
+  for (EnemyKind kind : kEnemyKinds) {
+    const shot_offsets::KindMuzzles& muzzles = shot_offsets::kEnemyMuzzles[kindIndex(kind)];
     for (int i = 0; i < muzzles.count; ++i) {
       const int code = muzzles.muzzles[static_cast<size_t>(i)].code;
-      SCOPED_TRACE("kind " + std::to_string(kind) + " code " + std::to_string(code));
+      SCOPED_TRACE("kind " + std::to_string(kindNumber(kind)) + " code " + std::to_string(code));
       b.NPCAddBullet(kind, 0, 0, code, 300, 420);
       const eng::Ref<GameObjBullet> shot = b.enemyShots().back();
       const std::optional<Landing> foreseen = forecastLanding(*shot);

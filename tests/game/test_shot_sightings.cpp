@@ -19,7 +19,7 @@ TEST_F(ShotSightingsTest, AShotIsInSightFromItsFirstFrameAndANewFlightStartsAgai
     sightings.look(b.enemyShots());
   };
 
-  b.NPCAddBullet(1, 0, 0, 1, 300, 600);
+  b.NPCAddBullet(EnemyKind::Rifleman, 0, 0, 1, 300, 600);
   GameObjBullet* shot = b.enemyShots().back().get();  // held by the pool alone, as in play
   EXPECT_EQ(sightings.framesInSight(*shot), 0) << "not looked at yet";
   sightings.look(b.enemyShots());
@@ -34,7 +34,7 @@ TEST_F(ShotSightingsTest, AShotIsInSightFromItsFirstFrameAndANewFlightStartsAgai
 
   // Over, and handed out again before the next look: a new flight, just seen.
   while (shot->alive() == 1) frames(1);
-  b.NPCAddBullet(1, 0, 0, 1, 200, 600);
+  b.NPCAddBullet(EnemyKind::Rifleman, 0, 0, 1, 200, 600);
   ASSERT_EQ(b.enemyShots().back().get(), shot) << "the pool gave the same shot";
   sightings.look(b.enemyShots());
   EXPECT_EQ(sightings.framesInSight(*shot), 0);

@@ -35,7 +35,7 @@ protected:
   // The hero stands at x, out of cover.
   void outAt(float x) {
     touch(TouchPhase::Began, x, 500);
-    for (int i = 0; i < 2 * kMoveFrames && layer_->hero()->state() != 5; ++i) frames(1);
+    for (int i = 0; i < 2 * kMoveFrames && layer_->hero()->state() != HeroState::Shoot; ++i) frames(1);
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(ShotWarningTest, OnlyAShotWhoseBurstWillReachTheHerosPlaceIsWarnedOf) {
     restart();
     GameStartScene& b = battle();
     const float hx = b.hero()->positionX();
-    b.NPCAddBullet(c.kind, 0, 0, c.code, hx + c.fromHero, 600);
+    b.NPCAddBullet(static_cast<EnemyKind>(c.kind), 0, 0, c.code, hx + c.fromHero, 600);
     frames(1);
     const std::optional<ShotWarning> w = warningOfLast(b);
     EXPECT_EQ(w.has_value(), c.warned);
@@ -70,8 +70,8 @@ TEST_F(ShotWarningTest, OnlyAShotWhoseBurstWillReachTheHerosPlaceIsWarnedOf) {
 TEST_F(ShotWarningTest, TheWarningCountsDownToTheFrameItsBurstStrikes) {
   GameStartScene& b = battle();
   outAt(300);
-  ASSERT_EQ(b.hero()->state(), 5);
-  b.NPCAddBullet(1, 0, 0, 1, 300, 600);
+  ASSERT_EQ(b.hero()->state(), HeroState::Shoot);
+  b.NPCAddBullet(EnemyKind::Rifleman, 0, 0, 1, 300, 600);
   frames(1);
   std::optional<ShotWarning> w = warningOfLast(b);
   ASSERT_TRUE(w.has_value());
@@ -93,7 +93,7 @@ TEST_F(ShotWarningTest, TheWarningCountsDownToTheFrameItsBurstStrikes) {
 TEST_F(ShotWarningTest, TheWarningFollowsTheHeroAndGoesWhenItStepsOutOfReach) {
   GameStartScene& b = battle();
   outAt(300);
-  b.NPCAddBullet(4, 0, 0, 1, 300, 900);
+  b.NPCAddBullet(EnemyKind::BurstRifleman, 0, 0, 1, 300, 900);
   frames(1);
   ASSERT_TRUE(warningOfLast(b).has_value());
   EXPECT_EQ(beeps(), 1);
@@ -119,7 +119,7 @@ TEST_F(ShotWarningTest, TheWarningFollowsTheHeroAndGoesWhenItStepsOutOfReach) {
 TEST_F(ShotWarningTest, AVolleyBeepsOnceAndAFallenHeroIsWarnedOfNothing) {
   GameStartScene& b = battle();
   const float hx = b.hero()->positionX();
-  for (int code = 1; code <= 3; ++code) b.NPCAddBullet(13, 0, 0, code, hx, 900);
+  for (int code = 1; code <= 3; ++code) b.NPCAddBullet(EnemyKind::Boss1, 0, 0, code, hx, 900);
   frames(1);
   EXPECT_GE(b.shotWarnings().warnings().size(), 1u);
   EXPECT_EQ(beeps(), 1);
@@ -127,10 +127,10 @@ TEST_F(ShotWarningTest, AVolleyBeepsOnceAndAFallenHeroIsWarnedOfNothing) {
   EXPECT_EQ(beeps(), 0) << "the same shots, still warned of";
 
   outAt(hx);
-  b.NPCAddBullet(16, 0, 0, 2, hx, 400);
+  b.NPCAddBullet(EnemyKind::Boss4, 0, 0, 2, hx, 400);
   for (int i = 0; i < 200 && b.state().missionLive == 1; ++i) {
-    if (b.hero()->state() != 5) outAt(hx);
-    b.NPCAddBullet(16, 0, 0, 2, hx, 300);
+    if (b.hero()->state() != HeroState::Shoot) outAt(hx);
+    b.NPCAddBullet(EnemyKind::Boss4, 0, 0, 2, hx, 300);
     frames(1);
   }
   ASSERT_EQ(b.state().missionLive, 0) << "the hero fell";

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/game_obj_bullet.h"
-#include "battle/shot_field.h"
+#include "actors/shot_field.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/scene.h"
 #include "game_assets_fixture.h"
@@ -94,7 +94,7 @@ protected:
   template <class Shot = GameObjBullet>
   Ref<Shot> addEnemyShot(int kind, int code, float x, float y) {
     Ref<Shot> shot = eng::make<Shot>();
-    shot->setOwnerEnemyKind(kind);
+    shot->setOwnerEnemyKind(static_cast<EnemyKind>(kind));
     shot->setShotCode(code);
     shot->setRosterIndex(7);
     shot->setPassValue(3);
@@ -152,7 +152,7 @@ TEST_F(ShotTest, AShotShowsItsOwnersPictureOrTheOneNamedAfterItsCode) {
     SCOPED_TRACE(std::to_string(c.heroKind) + "/" + std::to_string(c.enemyKind) + " code " + std::to_string(c.code));
     Ref<GameObjBullet> shot = eng::make<GameObjBullet>();
     shot->setOwnerHeroKind(c.heroKind);
-    shot->setOwnerEnemyKind(c.enemyKind);
+    shot->setOwnerEnemyKind(static_cast<EnemyKind>(c.enemyKind));
     shot->setShotCode(c.code);
     levelRoot_->addChild(shot);
     ASSERT_NE(shot->flightArmature(), nullptr);
@@ -170,7 +170,7 @@ TEST_F(ShotTest, AShotShowsItsOwnersPictureOrTheOneNamedAfterItsCode) {
 
 TEST_F(ShotTest, AnImpactEffectCarriesOnlyTheEffectArmature) {
   Ref<GameObjBullet> effect = eng::make<GameObjBullet>();
-  effect->setOwnerEnemyKind(9);
+  effect->setOwnerEnemyKind(EnemyKind::Carrier);
   effect->setShotCode(1001);
   levelRoot_->addChild(effect);
   ASSERT_NE(effect->effectArmature(), nullptr);
@@ -528,7 +528,7 @@ TEST_F(ShotTest, OutsideABattleAShotPlaysAndRemovesItselfAlone) {
   Ref<eng::Node> board = eng::Node::create();
   scene_->addChild(board);
   Ref<GameObjBullet> shot = eng::make<GameObjBullet>();
-  shot->setOwnerEnemyKind(4);
+  shot->setOwnerEnemyKind(EnemyKind::BurstRifleman);
   shot->setShotCode(1);
   shot->setPosition(300, 150);
   board->addChild(shot);

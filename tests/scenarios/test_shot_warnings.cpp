@@ -1,11 +1,14 @@
-// The shot warning through the real program: the bot fights mission 1 while every frame is dumped, and each
-// enemy shot is followed from the frame it is fired to its burst. Exactly the frames in which the burst's
+// The shot warning through the real program: the bot fights while every frame is dumped. In mission 1 each
+// enemy shot is followed from the frame it is fired to its burst: exactly the frames in which the burst's
 // reach covers the hero where it stands then carry a warning for that shot, at the burst's x, counting the
-// frames down to it.
+// frames down to it. In mission 2, whose troopers and gun trucks fire the fastest rounds, shots still to come
+// are told of too.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -114,6 +117,85 @@ TEST(ShotWarnings, EachShotThatWillStrikeTheHeroWhereItStandsIsWarnedOfFromItsFi
   EXPECT_GT(warnedFrames, 100);
   EXPECT_GT(clearFrames, 100);
   EXPECT_GT(lifted, 0) << "the bot stepped out of a shot's reach after it was warned of";
+}
+
+// A burst as a warning names it: the frame it lands in and its x.
+using Burst = std::pair<long, float>;
+
+const json* enemyOf(const json& dump, int rosterIndex) {
+  for (const json& e : dump["enemies"])
+    if (e["rosterIndex"] == rosterIndex) return &e;
+  return nullptr;
+}
+
+TEST(ShotWarnings, AShotStillToComeIsToldOfSoEveryBurstThatWillStrikeIsWarnedOfFourTenthsOfASecondAhead) {
+  // Start, then mission 2's card; the fight is dumped from the first troopers to well past the gun trucks.
+  std::string script = "frames 121\ntap 320 260\nframes 45\ntap 320 570\nframes 830\n";
+  for (int i = 0; i < 2400; ++i) script += "frames 1\ndump\n";
+  SandbagRunOptions options;
+  options.script = script + "quit\n";
+  options.settings = {{"Help", 1}, {"mission01complete", "1"}};
+  options.extraArgs = {"--autoplay"};
+  const SandbagRun run = runSandbag(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<json> dumps;
+  for (const json& d : run.dumps)
+    if (d["scene"] == "battle" && d["missionIndex"] == 1 && d["missionLive"] == 1) dumps.push_back(d);  // mission 2
+  ASSERT_GT(dumps.size(), 2300u);
+
+  std::map<Burst, size_t> firstTold;  // each burst and the dump it was first told of in
+  std::map<Burst, bool> toldComing;   // …and whether that was while it was still to come
+  std::map<Burst, bool> fired;
+  for (size_t f = 0; f < dumps.size(); ++f) {
+    const long frame = dumps[f]["frame"];
+    for (const bool coming : {false, true})
+      for (const json& w : dumps[f][coming ? "shotWarningsComing" : "shotWarnings"]) {
+        if (w["frames"] == 0) continue;  // bursting already
+        const Burst b{frame + w["frames"].get<long>(), w["x"].get<float>()};
+        if (firstTold.emplace(b, f).second) toldComing[b] = coming;
+        if (!coming) fired[b] = true;
+      }
+  }
+
+  // Told of while to come, a burst comes as told, or its enemy was struck out of firing it first.
+  int kept = 0, struckOut = 0;
+  for (size_t f = 0; f < dumps.size(); ++f) {
+    const long frame = dumps[f]["frame"];
+    for (const json& w : dumps[f]["shotWarningsComing"]) {
+      const Burst b{frame + w["frames"].get<long>(), w["x"].get<float>()};
+      if (fired.contains(b)) {
+        kept += firstTold[b] == f;
+        continue;
+      }
+      if (f + 1 == dumps.size()) continue;
+      const json* later = enemyOf(dumps[f + 1], w["enemy"]);
+      if (!later || (*later)["alive"] == 0 ||
+          (*later)["movement"].get<std::string>().find("hit") != std::string::npos) {
+        struckOut += 1;
+        continue;
+      }
+      const json* now = enemyOf(dumps[f], w["enemy"]);
+      EXPECT_TRUE(now && later && (*now)["movement"] == (*later)["movement"] &&
+                  (*now)["nextAction"] == (*later)["nextAction"])
+          << "frame " << frame << ": the burst at " << b.second << " in frame " << b.first
+          << " was told of, its enemy went on as before, and it never came";
+    }
+  }
+  EXPECT_GT(kept, 5) << "bursts told of while still to come that came as told";
+  EXPECT_GT(struckOut, 0) << "an enemy struck before it fired takes its warning back";
+
+  // Every burst is told of at least 24 frames before it lands, unless the hero stepped into its reach later.
+  int early = 0;
+  for (const auto& [b, f] : firstTold) {
+    if (!fired.contains(b)) continue;
+    const long lead = b.first - dumps[f]["frame"].get<long>();
+    early += toldComing[b];
+    if (lead >= 24 || f == 0) continue;
+    EXPECT_NE(dumps[f - 1]["hero"]["x"], dumps[f]["hero"]["x"])
+        << "the burst at " << b.second << " in frame " << b.first << " was told of only " << lead
+        << " frames ahead, though the hero stood still";
+  }
+  EXPECT_GT(early, 5) << "bursts first told of before their shot left";
 }
 
 }  // namespace

@@ -382,9 +382,9 @@ TEST_F(TitleBoxes, TheBoardsRouteJoinsEveryCardToTheNext) {
   }
 }
 
-// The window opens at three quarters of the design size by default: a badge's caption must stand at least
-// 9 pixels there. Measured on the caption's dark letters, inside the tab right of its middle.
-TEST_F(TitleBoxes, BadgeCaptionsStandNinePixelsAtTheDefaultWindowScale) {
+// A badge's caption stands as tall as every other text: capitals 16 design units high, 12 pixels at the
+// window's default scale. Measured on the caption's dark letters (the star and the red cross are lighter).
+TEST_F(TitleBoxes, BadgeCaptionsStandAsTallAsTheOtherTexts) {
   const nlohmann::json doc = titleDocument();
   std::map<std::string, std::vector<std::string>> bonePictures;
   for (const nlohmann::json& b : doc["bones"]) bonePictures[b["name"]] = b["pictures"].get<std::vector<std::string>>();
@@ -399,15 +399,17 @@ TEST_F(TitleBoxes, BadgeCaptionsStandNinePixelsAtTheDefaultWindowScale) {
       }
     const AtlasPicture badge(doc, picture);
     ASSERT_TRUE(badge.loaded());
-    // The tallest dark upright stroke of the letters (the stems of M, I, P, E, T stand the full capital height).
-    int tallest = 0;
-    for (int x = badge.width() / 2; x < badge.width() - 4; ++x)
-      for (int y = 3, run = 0; y < badge.height() - 3; ++y) {
+    // The dark letters' extent from top to bottom: capitals and digits only, so that is the capital height.
+    int top = badge.height(), bottom = -1;
+    for (int x = 4; x < badge.width() - 4; ++x)
+      for (int y = 3; y < badge.height() - 3; ++y) {
         const render_test::Rgb c = badge.at(x, y);
-        run = c.r + c.g + c.b < 200 ? run + 1 : 0;
-        tallest = std::max(tallest, run);
+        if (c.r + c.g + c.b >= 200) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
       }
-    EXPECT_GE(tallest * 0.75, 9.0) << "letters " << tallest << " design pixels high";
+    const int tallest = bottom - top + 1;
+    EXPECT_GE(tallest, 16) << "letters " << tallest << " design pixels high";
   }
 }
 

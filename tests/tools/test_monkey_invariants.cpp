@@ -25,11 +25,11 @@ class MonkeyInvariantTest : public BattleTest {
 protected:
   // With long movements several enemies stand on the field at once; with the short ones they come and go.
   GameStartScene& fighting(bool longMoves = true) {
-    for (int kind = enemy_kinds::kFirstKind; longMoves && kind <= enemy_kinds::kLastKind; ++kind) {
-      const enemy_kinds::EnemyKindInfo& info = *enemy_kinds::info(kind);
-      const std::set<std::string> moves = kindMovements(info);
-      writeBoxArmature(std::string(info.armature), {moves.begin(), moves.end()}, 1000);
-    }
+    if (longMoves)
+      for (const enemy_kinds::EnemyKindInfo& info : enemy_kinds::kKinds) {
+        const std::set<std::string> moves = kindMovements(info);
+        writeBoxArmature(std::string(info.armature), {moves.begin(), moves.end()}, 1000);
+      }
     director().settings().setInt("Help", 1);
     GameStartScene& b = start(1);
     frames(kBeginGame);
@@ -64,7 +64,8 @@ TEST_F(MonkeyInvariantTest, EachFaultIsNamed) {
        [](GameStartScene& b, eng::Ref<eng::Node>&) { placed(b, 0)->setSpawnSlot(99); }, "spawn slot 99"},
       {"two enemies on one slot, the other slot left claimed",
        [](GameStartScene& b, eng::Ref<eng::Node>&) { placed(b, 1)->setSpawnSlot(placed(b, 0)->spawnSlot()); }, "slot"},
-      {"an enemy of no known kind", [](GameStartScene& b, eng::Ref<eng::Node>&) { b.enemies().front()->setKind(99); },
+      {"an enemy of no known kind",
+       [](GameStartScene& b, eng::Ref<eng::Node>&) { b.enemies().front()->setKind(static_cast<EnemyKind>(99)); },
        "kind 99"},
       {"a hero of no known kind", [](GameStartScene& b, eng::Ref<eng::Node>&) { b.hero()->setHeroKind(0); },
        "hero kind 0"},

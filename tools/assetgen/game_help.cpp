@@ -58,7 +58,7 @@ const Page& page(int number) {
          scenes::hostage, 176},
         {"HANDS UP", "Spare a soldier who surrenders: shooting him costs 4 points and a miss.", scenes::surrender, 150},
         {"MISSES", "A hit turns the screen red; a wrong target is stamped MISS. Both are misses.", scenes::miss, 150},
-        {"RANK & BONUS", "", nullptr, 262}}},
+        {"RANK & BONUS", "", nullptr, 284}}},
   };
   return pages.at(static_cast<std::size_t>(number - 1));
 }
@@ -72,21 +72,23 @@ double pageX(double designX) { return designX - kPageLeft; }
 double pageY(double designY) { return kPageH - (designY - kHelpBoard.y); }
 
 void rankTable(cairo_t* cr, double top) {
+  const char* const caption[5] = {"PERFECT", "1 MISS", "2 MISS", "3 MISS", "4+ MISS"};
   const char* const bonus[5] = {"+50", "+30", "+20", "+10", "+0"};
   const double step = (kPageW - 2 * kMargin) / 5, badgeY = top + 86;
   for (int rank = 0; rank < 5; ++rank) {
     const double cx = kMargin + step * (rank + 0.5);
-    roundedRect(cr, cx - 44, badgeY - 42, 88, 128, 12);
+    roundedRect(cr, cx - 46, badgeY - 42, 92, 150, 12);
     fillOutlined(cr, rank == 0 ? kGoldLight.withAlpha(0.55) : kSand.withAlpha(0.5), kSandDark, 2);
     cairo_save(cr);
-    cairo_translate(cr, cx - 32, badgeY - 30);
+    cairo_translate(cr, cx - 32, badgeY - 34);
     cairo_scale(cr, 2, 2);
-    title::drawRankBadge(cr, rank);
+    title::drawRankBadge(cr, rank, false);
     cairo_restore(cr);
-    drawText(cr, bonus[rank], cx, badgeY + 60, {.size = 26, .fill = kGoldLight, .outline = kInk, .outlineWidth = 6});
+    drawText(cr, caption[rank], cx, badgeY + 44, {.size = 22, .fill = kInk, .spacing = -0.5, .condensed = true});
+    drawText(cr, bonus[rank], cx, badgeY + 80, {.size = 26, .fill = kGoldLight, .outline = kInk, .outlineWidth = 6});
   }
   drawWrapped(cr, "A won mission earns the bonus of its rank. Mission 06 always earns +100.", kPageW / 2.0,
-              badgeY + 114, kPageW - 2 * kMargin, 28, {.size = 22, .bold = false, .fill = kInkSoft});
+              badgeY + 136, kPageW - 2 * kMargin, 28, {.size = 22, .bold = false, .fill = kInkSoft});
 }
 
 void rail(cairo_t* cr, int current) {

@@ -70,7 +70,8 @@ Canvas missionPlateGlow();
 // drawRankTab draws it into the current transform from its top-left corner.
 Canvas rankTab(int rank);
 void drawRankTab(cairo_t* cr, int rank);
-// The rank emblem of the battle boards, 32 x 30 from its origin, drawn into the current transform.
-void drawRankBadge(cairo_t* cr, int rank);
+// The rank emblem of the battle boards, 32 x 30 from its origin, drawn into the current transform. Its caption
+// strip reads only when drawn 3.6 times larger; smaller, leave it out and caption the emblem beside it.
+void drawRankBadge(cairo_t* cr, int rank, bool captioned = true);
 
 }  // namespace assetgen::title

@@ -79,7 +79,7 @@ void slot(cairo_t* cr, const Spot& button) {
   roundedRect(cr, x + 2, y + 2, kPlateW - 4, kPlateH - 4, 16);
   fillOutlined(cr, Gradient::linear(0, y, 0, y + kPlateH, {{0, Color::hex(0x4A3A2A)}, {1, Color::hex(0x2A2018)}}), kInk,
                4);
-  const double stripY = boardY(button.y + (kPlateBottom + kPictureRise - kPictureH / 2.0) / 2);
+  const double stripY = boardY(button.y + (kPlateBottom + kPictureRise + kPictureLift - kPictureH / 2.0) / 2);
   drawPadlock(cr, button.x - 50, stripY, 24);
   drawText(cr, "LOCKED", button.x + 18, stripY, {.size = 22, .fill = kSand.withAlpha(0.9), .spacing = 1});
 }
@@ -155,7 +155,7 @@ void compass(cairo_t* cr, double cx, double cy, double r) {
 const Color kBadgeMetal[5] = {kGold, Color::hex(0xE3D08A), kSilver, Color::hex(0xD28B52), Color::hex(0x9C6A42)};
 const char* const kBadgeGlyph[5] = {"", "1", "2", "3", "4+"};
 const char* const kBadgeCaption[5] = {"PERFECT", "MISS", "MISS", "MISS", "MISS"};
-const char* const kTabCaption[5] = {"PERFECT", "1 MISS", "2 MISS", "3 MISS", "4+ MISS"};
+const char* const kTabCaption[5] = {"PERFECT", "1", "2", "3", "4+"};
 
 }  // namespace
 
@@ -198,17 +198,30 @@ Canvas missionPlateGlow() {
   return c;
 }
 
+// A miss, as the battle stamps it: a red cross centred on (cx, cy).
+void missCross(cairo_t* cr, double cx, double cy, double half) {
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, cx - half, cy - side * half);
+    cairo_line_to(cr, cx + half, cy + side * half);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  strokePath(cr, kRed, 3.2);
+}
+
 void drawRankTab(cairo_t* cr, int rank) {
-  // Dark letters without an outline, capitals over 12 high: more than 9 pixels at the default window scale.
-  const TextStyle caption{.size = 17, .fill = kInk, .spacing = -0.7, .condensed = true};
+  // Dark capitals without an outline, 16 high: 12 pixels at the default window scale.
+  const TextStyle caption{.size = 23, .fill = kInk, .spacing = -0.5, .condensed = true};
   const BadgeTab& tab = kBadgeTabs[rank];
   const Color metal = kBadgeMetal[rank];
   roundedRect(cr, 0.75, 0.75, tab.w - 1.5, tab.h - 1.5, 5);
   fillOutlined(cr, Gradient::linear(0, 0, 0, tab.h, {{0, metal.lighter(0.35)}, {1, metal.darker(0.3)}}), kInk, 1.5);
   double x = tab.w / 2;
   if (rank == 0) {
-    drawStar(cr, 10, tab.h / 2, 7, kGoldLight);
-    x += 9;
+    drawStar(cr, 13, tab.h / 2, 8, kGoldLight);
+    x += 11;
+  } else {
+    missCross(cr, 11, tab.h / 2, 5);
+    x += 7;
   }
   drawText(cr, kTabCaption[rank], x, tab.h / 2, caption);
 }
@@ -220,19 +233,22 @@ Canvas rankTab(int rank) {
   return c;
 }
 
-void drawRankBadge(cairo_t* cr, int rank) {
+void drawRankBadge(cairo_t* cr, int rank, bool captioned) {
   constexpr int kW = 32, kH = 30;
   const Color metal = kBadgeMetal[rank];
+  const double glyphY = captioned ? 11 : kH / 2.0;
   roundedRect(cr, 1.5, 1.5, kW - 3, kH - 3, 5);
   fillOutlined(cr, Gradient::linear(0, 0, 0, kH, {{0, metal.lighter(0.45)}, {1, metal.darker(0.25)}}), kInk, 2.5);
-  cairo_rectangle(cr, 3, 20, kW - 6, 7.5);
-  fillPath(cr, kInk.withAlpha(0.8));
+  if (captioned) {
+    cairo_rectangle(cr, 3, 20, kW - 6, 7.5);
+    fillPath(cr, kInk.withAlpha(0.8));
+  }
   if (rank == 0)
-    drawStar(cr, kW / 2.0, 11, 8.5, kGoldLight);
+    drawStar(cr, kW / 2.0, glyphY, 8.5, kGoldLight);
   else
-    drawText(cr, kBadgeGlyph[rank], kW / 2.0, 11,
+    drawText(cr, kBadgeGlyph[rank], kW / 2.0, glyphY,
              {.size = rank == 4 ? 12.0 : 15.0, .fill = kWhite, .outline = kInk, .outlineWidth = 3});
-  drawText(cr, kBadgeCaption[rank], kW / 2.0, 23.8, {.size = 6.2, .fill = kWhite});
+  if (captioned) drawText(cr, kBadgeCaption[rank], kW / 2.0, 23.8, {.size = 6.2, .fill = kWhite});
 }
 
 }  // namespace assetgen::title

@@ -274,8 +274,8 @@ Canvas lockedMissionPicture(int mission) {
   cairo_paint(cr);
   cairo_pop_group_to_source(cr);
   cairo_mask_surface(cr, colour.surface(), 0, 0);
-  drawPadlock(cr, W / 2, 40, 36);
-  drawText(cr, "WIN " + missionNumber(mission - 1) + " FIRST", W / 2, 72,
+  drawPadlock(cr, W / 2, 30, 30);
+  drawText(cr, "WIN " + missionNumber(mission - 1) + " FIRST", W / 2, 58,
            {.size = 22, .fill = kSand, .outline = kInk, .outlineWidth = 4, .condensed = true});
   return c;
 }

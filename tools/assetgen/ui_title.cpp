@@ -282,16 +282,17 @@ void addMissionSelect(Armature& a) {
   // Each picture pops in a little after the previous one, so the grid fills in order. A locked mission's
   // look is laid over its picture and pops in with it.
   auto popIn = [](Movement& movement, int m, int picture) {
-    Key start{.frame = 0, .scaleX = 0.3, .scaleY = 0.3, .opacity = 0, .picture = picture};
+    Key start{.frame = 0, .y = kPictureLift, .scaleX = 0.3, .scaleY = 0.3, .opacity = 0, .picture = picture};
     movement.key("mission", start);
     if (m > 1) {
       start.frame = 2 * (m - 1);
       movement.key("mission", start);
     }
     const int at = 2 * (m - 1);
-    movement.key("mission",
-                 {.frame = at + 12, .scaleX = 1.08, .scaleY = 1.08, .picture = picture, .ease = Ease::InOut});
-    movement.key("mission", {.frame = at + kPictureIn - 1, .picture = picture});
+    movement.key(
+        "mission",
+        {.frame = at + 12, .y = kPictureLift, .scaleX = 1.08, .scaleY = 1.08, .picture = picture, .ease = Ease::InOut});
+    movement.key("mission", {.frame = at + kPictureIn - 1, .y = kPictureLift, .picture = picture});
   };
   for (int m = 1; m <= kMissions; ++m) {
     const std::string id = "ui_title_m0" + std::to_string(m);

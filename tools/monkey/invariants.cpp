@@ -5,8 +5,8 @@
 
 #include "actors/enemy_kinds.h"
 #include "actors/hero_kinds.h"
+#include "actors/mission_rosters.h"
 #include "battle/game_start_scene.h"
-#include "battle/mission_rosters.h"
 #include "engine/anim/armature.h"
 #include "engine/core/director.h"
 #include "engine/input/touch.h"
@@ -115,19 +115,19 @@ std::string checkEnemies(const GameStartScene& battle) {
     const std::string who = "enemy " + std::to_string(i + 1);
     if (!e) return "the roster holds an empty entry";
     if (e->rosterIndex() != int(i)) return who + " has roster index " + std::to_string(e->rosterIndex());
-    if (!enemy_kinds::info(e->kind())) return who + " is of kind " + std::to_string(e->kind());
+    if (!enemy_kinds::info(e->kind())) return who + " is of kind " + std::to_string(kindNumber(e->kind()));
     if (!flag(e->alive()) || !flag(e->onField())) return who + " has a flag that is neither 0 nor 1";
     const bool placed = root && e->parent() == root;
     if (e->parent() && !placed) return who + " hangs under a node that is not the field";
     if (e->onField() == 1 && !placed)
-      return who + " (kind " + std::to_string(e->kind()) + ", state " + std::to_string(e->state()) +
-             ") is on the field but not placed";
+      return who + " (kind " + std::to_string(kindNumber(e->kind())) + ", state " +
+             std::to_string(static_cast<int>(e->state())) + ") is on the field but not placed";
     if (!placed) continue;
     ++onField;
     const int slot = e->spawnSlot();
     if (slot < 0 || slot >= int(slots.size())) return who + " stands on spawn slot " + std::to_string(slot);
-    if (slots[size_t(slot)] != e->kind())
-      return who + " (kind " + std::to_string(e->kind()) + ") stands on slot " + std::to_string(slot) +
+    if (slots[size_t(slot)] != kindNumber(e->kind()))
+      return who + " (kind " + std::to_string(kindNumber(e->kind())) + ") stands on slot " + std::to_string(slot) +
              ", which holds " + std::to_string(slots[size_t(slot)]);
     ++holders[size_t(slot)];
   }
@@ -136,7 +136,7 @@ std::string checkEnemies(const GameStartScene& battle) {
     if (slots[slot] > 0 && holders[slot] != 1)
       return "spawn slot " + std::to_string(slot) + " holds kind " + std::to_string(slots[slot]) + " but " +
              std::to_string(holders[slot]) + " enemies stand on it";
-    if (slots[slot] <= 0 && slots[slot] != 0 && !enemy_kinds::info(-slots[slot]))
+    if (slots[slot] <= 0 && slots[slot] != 0 && !enemy_kinds::info(static_cast<EnemyKind>(-slots[slot])))
       return "spawn slot " + std::to_string(slot) + " holds " + std::to_string(slots[slot]);
   }
   return {};

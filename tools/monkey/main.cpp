@@ -12,10 +12,10 @@
 
 #include "app/application.h"
 #include "app/headless_game.h"
-#include "app/records.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/render/pixman_renderer.h"
+#include "progress/records.h"
 #include "tools/monkey/monkey.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "actors/mission_rosters.h"
 #include "app/application.h"
-#include "app/records.h"
 #include "autoplay/autoplayer.h"
 #include "battle/game_start_scene.h"
-#include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "progress/records.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ bool Monkey::takeStart(const starts::Start& start) {
       if (bot_) {
         bot.playerInput();
         bot_ = nullptr;
-      } else if (battle->hero() && battle->hero()->state() == 3) {
+      } else if (battle->hero() && battle->hero()->state() == HeroState::Cover) {
         director_.touches().queue(eng::TouchPhase::Began, 0, {x, 500});
         director_.touches().queue(eng::TouchPhase::Ended, 0, {x, director_.winSize().height - 30});
       }

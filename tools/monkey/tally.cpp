@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "actors/mission_rosters.h"
 #include "autoplay/screen_view.h"
 #include "battle/game_start_scene.h"
-#include "battle/mission_rosters.h"
 #include "engine/core/director.h"
 
 namespace {

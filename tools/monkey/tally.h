@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "app/records.h"
+#include "progress/records.h"
 
 namespace eng {
 class Director;

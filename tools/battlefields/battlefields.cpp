@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_assets.h"
 #include "engine/anim/armature.h"
 #include "engine/examples/example.h"
 #include "engine/io/layout_reader.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int kLevels = 6;
 constexpr int kW = 640, kH = 1136;
-
-// The spawn tags of the layouts: an enemy stands at such a point, its hit box 100 x 100 above it.
-bool isSpawnTag(int tag) {
-  for (int spawn : {100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 191, 192})
-    if (tag == spawn) return true;
-  return false;
-}
 
 eng::Ref<eng::Texture> markerTexture() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -51,13 +45,14 @@ void addTopBar(eng::Node& layer) {
     s->setPosition(x, y);
     layer.addChild(s, 999);
   };
-  // Digits cut from a strip of ten 29 x 42 cells.
+  // Digits cut from the battle's own digit strips.
   auto number = [&layer](const std::string& strip, float x, std::initializer_list<int> digits) {
+    constexpr float w = battle_assets::kDigitWidth, h = battle_assets::kDigitHeight;
     for (int d : digits) {
-      eng::Ref<eng::Sprite> digit = eng::Sprite::create(strip, {29.0f * d, 0, 29, 42});
+      eng::Ref<eng::Sprite> digit = eng::Sprite::create(strip, {w * static_cast<float>(d), 0, w, h});
       digit->setPosition(x, kH - 45);
       layer.addChild(digit, 999);
-      x += 29;
+      x += w;
     }
   };
   place("pics/ui_game_medal_icon.png", 30, kH - 80, {0, 0});
@@ -113,7 +108,7 @@ eng::Ref<eng::Scene> battlefield(eng::Director& director, int level, bool spots,
     eng::Ref<eng::Texture> marker = markerTexture();
     // Over a copy: the markers join the same children.
     for (const eng::Ref<eng::Node>& child : std::vector<eng::Ref<eng::Node>>(root->children()))
-      if (isSpawnTag(child->tag())) {
+      if (battle_assets::isSpawnTag(child->tag())) {
         eng::Ref<eng::Sprite> box = eng::Sprite::createWithTexture(marker);
         box->setAnchorPoint({0.5f, 0});
         box->setPosition(child->positionX(), child->positionY() + 50);
