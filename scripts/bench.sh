@@ -12,7 +12,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j4 --target sandbag_bench >/dev/null
 
 filter='^(TitleFrame|MissionSelectFrame)/|^BossLaunchDraw/|^BM_BossLaunchFrame|^BM_OpenGlEmptyFrame'
-filter+='|^BM_BattleSceneCreation|^BM_TitleStartup(Window|ProgramHeadless)|^BM_BattlePeakMemory|^BM_AutoplayHeadless'
+filter+='|^BM_BattleSceneCreation|^BM_TitleStartup(Window|ProgramHeadless)|^BM_BattlePeakMemory|^BM_AutoplayPeakMemoryWindow|^BM_AutoplayHeadless'
 
 echo "$(date -u '+%F %H:%M UTC'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
 echo "machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p'), shared with other work;" \
@@ -75,14 +75,15 @@ ratio("engine (pixman) ÷ bare SDL software, mission select"; "MissionSelectFram
 glratio("engine ÷ bare SDL, busiest battle frame, OpenGL"; "BossLaunchDraw/opengl/engine_vs_bare_sdl"),
 ratio("engine ÷ bare SDL, busiest battle frame, SDL software"; "BossLaunchDraw/sdl_software/engine_vs_bare_sdl"),
 ratio("engine (pixman) ÷ bare SDL software, busiest battle frame"; "BossLaunchDraw/pixman/engine_vs_bare_sdl"),
-frame("start to the title's first frame, window (the renderer the program picks)"; "BM_TitleStartupWindow/0/"; "≤ 150 ms"),
-frame("start to the title's first frame, window, OpenGL forced"; "BM_TitleStartupWindow/1/"; "≤ 150 ms"),
+frame("start to the title's first frame, window (the renderer the program picks)"; "BM_TitleStartupWindow/0/"; "≤ 50 ms"),
+frame("start to the title's first frame, window, OpenGL forced"; "BM_TitleStartupWindow/1/"; "≤ 50 ms"),
 frame("start to the title's first frame, headless"; "BM_TitleStartupProgramHeadless"; "≤ 100 ms"),
 frame("battle creation with every preload (in the bench process)"; "BM_BattleSceneCreation"; "≤ 100 ms"),
-figure("peak memory, window (title, mission 1, a while of fire; the renderer the program picks)"; "BM_BattlePeakMemoryWindow/0/"; "peakMB"; "MB"; "≤ 100 MB"),
-figure("peak memory, window, OpenGL forced"; "BM_BattlePeakMemoryWindow/1/"; "peakMB"; "MB"; "≤ 100 MB"),
+figure("peak memory, window (title, mission 1, a while of fire; the renderer the program picks)"; "BM_BattlePeakMemoryWindow/0/"; "peakMB"; "MB"; "≤ 80 MB"),
+figure("peak memory, window, OpenGL forced"; "BM_BattlePeakMemoryWindow/1/"; "peakMB"; "MB"; "≤ 80 MB"),
 figure("peak memory, headless (the same)"; "BM_BattlePeakMemoryHeadless"; "peakMB"; "MB"; "≤ 100 MB"),
-figure("autoplay headless, the whole game from a fresh install"; "BM_AutoplayHeadless"; "x_real_time"; "× real time"; "≥ 500 ×"),
+figure("peak memory, window, attract mode (--autoplay: mission 1 with the help read, won, mission 2 begun)"; "BM_AutoplayPeakMemoryWindow"; "peakMB"; "MB"; "≤ 80 MB"),
+figure("autoplay headless, the whole game from a fresh install"; "BM_AutoplayHeadless"; "x_real_time"; "× real time"; "≥ 5000 ×"),
 figure("… the game time it played"; "BM_AutoplayHeadless"; "game_s"; "s"; "–"),
 figure("… the missions it won"; "BM_AutoplayHeadless"; "missions_won"; ""; "6"),
 figure("… its peak memory"; "BM_AutoplayHeadless"; "peakMB"; "MB"; "≤ 100 MB")
