@@ -1,8 +1,9 @@
 // Each kind of frame against the floor: the real program in a window at the default 0.75 scale, 60 frames a
 // second, its whole-process CPU a frame over a stretch of the title, the mission select, mission 1's fight
-// and boss 5's fight; then the floor program (bench/floor) in a window of the same size writing as many
-// pixels a frame as that stretch's frames show (counted in this process from the same script played
-// headless), measured the same way. Target: the game at most 1.5 × the floor. Needs a display (xvfb-run).
+// and boss 5's fight; and beside it, started with it and measured over the same frames, the floor program
+// (bench/floor) in a window of the same size writing as many pixels a frame as that stretch's frames show
+// (counted in this process from the same script played headless). Side by side, a shared machine's load falls
+// on both alike. Target: the game at most 1.5 × the floor. Needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/application.h"
@@ -26,7 +28,6 @@ namespace {
 
 constexpr int kWidth = 480, kHeight = 852;  // the default window, 0.75 of the design size
 constexpr int kStretch = 480;               // eight seconds measured
-constexpr int kFloorWarmup = 60;
 
 struct FloorCase {
   const char* name;
@@ -75,22 +76,24 @@ bool parse(const std::string& text, std::vector<eng::ScriptCommand>& out) {
   return eng::parseScript(text, "bench", out, error);
 }
 
-// The stretch's frames played headless in this process, as the program plays them, and counted.
-bool countPixels(const FloorCase& c, bench::FramePixels& pixels) {
+// The stretch's frames played headless in this process, as the program plays them, and counted; the frame
+// the stretch begins at, or -1 when a script does not parse.
+long countPixels(const FloorCase& c, bench::FramePixels& pixels) {
   std::unique_ptr<eng::Director> director = headless_game::makeDirector(SANDBAG_ASSETS, 1);
   for (const auto& [key, value] : c.records) director->settings().setString(key, value);
   SandbagApp app;
   app.didFinishLaunching();
   std::vector<eng::ScriptCommand> reach, stretch;
-  if (!parse(c.reach, reach) || !parse(c.stretch, stretch)) return false;
+  if (!parse(c.reach, reach) || !parse(c.stretch, stretch)) return -1;
   eng::ScriptRunner toStretch(*director, std::move(reach));
   while (toStretch.beforeFrame()) director->stepFrame(false);
+  const long begins = director->frame();
   eng::ScriptRunner measured(*director, std::move(stretch));
   while (measured.beforeFrame()) {
     director->stepFrame(false);
     director->drawScene(pixels);
   }
-  return true;
+  return begins;
 }
 
 void floorRatio(benchmark::State& state, const FloorCase& c) {
@@ -99,7 +102,8 @@ void floorRatio(benchmark::State& state, const FloorCase& c) {
     return;
   }
   bench::FramePixels pixels(kWidth, kHeight);
-  if (!countPixels(c, pixels)) {
+  const long begins = countPixels(c, pixels);
+  if (begins < 0) {
     state.SkipWithError("the case's script does not parse");
     return;
   }
@@ -118,14 +122,17 @@ void floorRatio(benchmark::State& state, const FloorCase& c) {
   const auto count = [](double v) { return std::to_string(std::lround(v)); };
   bench::SampledRun game, floor;
   for (auto _ : state) {
+    std::thread beside([&] {
+      floor = bench::runSampled({SANDBAG_FLOOR, std::to_string(kWidth), std::to_string(kHeight), count(pixels.fill()),
+                                 count(pixels.copied()), count(pixels.blended()), std::to_string(begins),
+                                 std::to_string(kStretch)});
+    });
     game = bench::runSampled({SANDBAG_BINARY, "--script", (dir / "script.txt").string(), "--seed", "1", "--settings",
                               (dir / "settings.json").string(), "--dump", "/dev/stdout", "--mute", "--renderer",
                               "software"});
-    floor = bench::runSampled({SANDBAG_FLOOR, std::to_string(kWidth), std::to_string(kHeight), count(pixels.fill()),
-                               count(pixels.copied()), count(pixels.blended()), std::to_string(kFloorWarmup),
-                               std::to_string(kStretch)});
+    beside.join();
     if (!game.ok || !floor.ok) break;
-    state.SetIterationTime((game.wallMilliseconds + floor.wallMilliseconds) / 1000);
+    state.SetIterationTime(game.wallMilliseconds / 1000);
   }
   std::filesystem::remove_all(dir);
   if (!game.ok || !floor.ok) {

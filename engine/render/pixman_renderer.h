@@ -15,7 +15,8 @@ namespace eng {
 
 // Draws on the CPU with pixman straight into a 32-bit surface: the design area fitted into it and centred
 // (letterboxed) and nothing drawn beyond it, each picture quad one composite with its own affine transform and
-// bilinear filtering, plain copies as copies, opaque pictures without blending. Pictures are kept
+// bilinear filtering, plain copies as copies, opaque pictures without blending, turned quads pixel by pixel
+// over their own area. Pictures are kept
 // premultiplied, one copy each, from first use until the picture or this renderer goes.
 class PixmanRenderer : public FrameRenderer {
 public:
@@ -67,12 +68,15 @@ private:
   View* view(Upload& upload, const Rect& src, bool opaque);
   pixman_image_t* scaledView(View& view, bool opaque);
   pixman_image_t* opacityMask(int alpha);
+  void clear(bool areaCovered);
+  bool coversArea(bool copy, int x, int y, int w, int h) const;
   static void release(void* upload);
   static void detach(Upload& upload);
   void shutdown();
 
   SDL_Surface* target_ = nullptr;
   pixman_image_t* targetImage_ = nullptr;
+  pixman_image_t* turnedBand_ = nullptr;  // a band of a turned picture's pixels, gathered to be blended
   // Design units to target pixels: x' = offsetX + scale·x, y' = offsetY + scale·(height − y).
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   // The design area's pixels (x1, y1, x2, y2): the frame draws only there, the rest are black bars.
@@ -82,6 +86,7 @@ private:
   std::vector<std::unique_ptr<Upload>> uploads_;
   std::array<pixman_image_t*, 256> masks_{};
   bool framePending_ = false;
+  bool clearDue_ = false;  // the frame's black fill waits for its first draw
 };
 
 // A pixman renderer drawing into a 640 × 1136 picture of its own: needs no window and no display.
