@@ -2,9 +2,12 @@
 // second, its whole-process CPU a frame over a stretch of the title, the mission select, mission 1's fight
 // and boss 5's fight; and beside it, started with it and measured over the same frames, the floor program
 // (bench/floor) in a window of the same size writing as many pixels a frame as that stretch's frames show
-// (counted in this process from the same script played headless). Side by side, a shared machine's load falls
-// on both alike. Target: the game at most 1.5 × the floor. Needs a display (xvfb-run).
+// (counted in this process from the same script played headless). Side by side on one processor, a shared
+// machine's load and the processor's speed fall on both alike. Target: the game at most 1.5 × the floor. Needs a
+// display (xvfb-run).
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -121,15 +124,18 @@ void floorRatio(benchmark::State& state, const FloorCase& c) {
   }
   const auto count = [](double v) { return std::to_string(std::lround(v)); };
   bench::SampledRun game, floor;
+  const int cpu = sched_getcpu();
   for (auto _ : state) {
     std::thread beside([&] {
-      floor = bench::runSampled({SANDBAG_FLOOR, std::to_string(kWidth), std::to_string(kHeight), count(pixels.fill()),
-                                 count(pixels.copied()), count(pixels.blended()), std::to_string(begins),
-                                 std::to_string(kStretch)});
+      floor = bench::runSampled(
+          {SANDBAG_FLOOR, std::to_string(kWidth), std::to_string(kHeight), count(pixels.fill()), count(pixels.copied()),
+           count(pixels.blended()), std::to_string(begins), std::to_string(kStretch)},
+          cpu);
     });
-    game = bench::runSampled({SANDBAG_BINARY, "--script", (dir / "script.txt").string(), "--seed", "1", "--settings",
-                              (dir / "settings.json").string(), "--dump", "/dev/stdout", "--mute", "--renderer",
-                              "software"});
+    game = bench::runSampled(
+        {SANDBAG_BINARY, "--script", (dir / "script.txt").string(), "--seed", "1", "--settings",
+         (dir / "settings.json").string(), "--dump", "/dev/stdout", "--mute", "--renderer", "software"},
+        cpu);
     beside.join();
     if (!game.ok || !floor.ok) break;
     state.SetIterationTime(game.wallMilliseconds / 1000);

@@ -3,6 +3,7 @@
 // standard output while it runs: the first holding "label":"steady" and the first holding "label":"done"
 // (the game's dump lines with `--dump /dev/stdout`, or the floor program's). Each line carries "frame":N.
 #include <dirent.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,8 @@ inline double processCpuMilliseconds(pid_t pid) {
   return ns / 1e6;
 }
 
-inline SampledRun runSampled(const std::vector<std::string>& command) {
+// `cpu` (unless negative) is the one processor the program may run on.
+inline SampledRun runSampled(const std::vector<std::string>& command, int cpu = -1) {
   std::vector<std::string> args = command;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -52,6 +54,12 @@ inline SampledRun runSampled(const std::vector<std::string>& command) {
   if (pid == 0) {
     close(out[0]);
     if (dup2(out[1], STDOUT_FILENO) < 0 || !std::freopen("/dev/null", "w", stderr)) _exit(126);
+    if (cpu >= 0) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(cpu, &one);
+      sched_setaffinity(0, sizeof one, &one);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }
