@@ -10,7 +10,7 @@ struct PixelBlock {
 };
 
 // Rows of target pixels gathered at a time.
-inline constexpr int kTurnedBand = 16;
+inline constexpr int kTurnedBand = 32;
 
 // Called with each band gathered: scratch pixels (0 … width, 0 … rows) stand for target pixels (left …, top …).
 using TurnedBand = void (*)(void* context, int left, int top, int width, int rows);
