@@ -21,7 +21,8 @@ SDL_Texture* createSdlTexture(SDL_Renderer* renderer, const Texture& texture);
 
 // Draws through an SDL_Renderer whose logical size is the design size (640 × 1136, y down). Each picture quad
 // is one SDL_RenderGeometry call with the opacity as vertex alpha; opaque pictures at full opacity are drawn
-// without blending. Pictures are uploaded on first use and stay uploaded until the picture or this renderer goes.
+// without blending, and a frame whose first picture covers the whole target that way is not cleared first. Pictures are
+// uploaded on first use and stay uploaded until the picture or this renderer goes.
 class SdlRenderer : public FrameRenderer {
 public:
   // Takes ownership of `renderer`.
@@ -53,12 +54,15 @@ private:
     SDL_Texture* sdl;
   };
   SDL_Texture* uploaded(Texture& texture);
+  // Clears the frame if it is still to be cleared, unless `copied` (a quad drawn without blending) hides it all.
+  void clear(const SDL_Vertex* copied);
   static void release(void* upload);
   static void detach(Upload& upload);
 
   SDL_Renderer* renderer_;
   std::vector<std::unique_ptr<Upload>> uploads_;
   bool framePending_ = false;
+  bool clearDue_ = false;  // the frame's black fill waits for its first draw
 };
 
 }  // namespace eng
