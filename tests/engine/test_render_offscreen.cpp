@@ -473,9 +473,12 @@ TEST_P(FrameClear, LeavesNothingOfTheLastFrame) {
   } else {
     r = std::make_unique<eng::PixmanRenderer>(target);  // 116 pixels of bar above and below
   }
-  SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_FillRect(green, nullptr, SDL_MapRGB(green->format, 0, 255, 0));
-  Ref<Sprite> first = c.backdrop ? Sprite::createWithTexture(eng::make<eng::Texture>("green", green)) : square(kRed);
+  Ref<Sprite> first = square(kRed);
+  if (c.backdrop) {
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(green, nullptr, SDL_MapRGB(green->format, 0, 255, 0));
+    first = Sprite::createWithTexture(eng::make<eng::Texture>("green", green));
+  }
   ASSERT_TRUE(!c.backdrop || first->texture()->opaque());
   first->setAnchorPoint({0, 0});
   scene_->addChild(first);
