@@ -401,7 +401,7 @@ TEST_F(RenderTest, CaptureIsTheWholeDesignArea) {
 
 // A turned picture draws over its own quad only: a red square turned 45° over blue, at full and half opacity,
 // at design size and in the default window's 0.75, shows red (or half red) inside its diamond and leaves the
-// rest of its bounding box as it was.
+// rest of its bounding box as it was; turned further in later frames, it allocates nothing.
 struct TurnedCase {
   const char* name;
   int width, height;
@@ -439,6 +439,13 @@ TEST_P(TurnedPicture, CoversItsOwnQuadOnly) {
   }
   for (auto [dx, dy] : {std::pair{25, 25}, {-25, 25}, {25, -25}, {-25, -25}})
     EXPECT_EQ(at(320.0f + static_cast<float>(dx), 568.0f + static_cast<float>(dy)), kBlue) << dx << ", " << dy;
+  // Turning on, frame after frame, takes no memory.
+  const long before = allocationCount();
+  for (int angle = 50; angle < 400; angle += 35) {
+    turned->setRotation(static_cast<float>(angle));
+    director().drawScene(r);
+  }
+  EXPECT_EQ(allocationCount() - before, 0);
   SDL_FreeSurface(target);
 }
 
