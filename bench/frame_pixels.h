@@ -1,13 +1,15 @@
 #pragma once
 // What a frame writes, counted from the quads the engine sends for it, as a window of the given size shows
-// them: the pixels copied (opaque pictures at full opacity, not turned), the pixels blended (every other
-// quad, over its own area, not its bounding box) and the fill a frame needs first (the whole window, unless
-// its first quad covers it opaquely). The floor program writes as many.
+// them once what later opaque pictures hide is left out (as the renderers leave it out): the pixels copied
+// (opaque pictures at full opacity, not turned), the pixels blended (every other quad, over its own area, not
+// its bounding box) and the fill a frame needs first (the whole window, unless its opaque copies hide it). The floor
+// program writes as many.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/director.h"
+#include "engine/render/frame_queue.h"
 #include "engine/render/renderer.h"
 
 namespace bench {
@@ -19,18 +21,16 @@ public:
         height_(height),
         scale_(std::min(width / eng::Director::kDesignWidth, height / eng::Director::kDesignHeight)) {}
 
-  void beginFrame() override { first_ = true; }
-  void drawTexture(eng::Texture&, const eng::Rect& src, const eng::Affine& world, float opacity, bool opaque) override {
-    if (opacity <= 0 || src.empty()) return;
-    const double area = shownArea(src, world);
-    const bool turned = world.b != 0 || world.c != 0;
-    const bool copy = opaque && opacity >= 1 && !turned;
-    if (first_ && !(copy && area >= static_cast<double>(width_) * height_ - 0.5)) fill_ += width_ * height_;
-    first_ = false;
-    (copy ? copied_ : blended_) += area;
-    ++quads_;
+  void beginFrame() override {
+    first_ = true;
+    queue_.clear();
+  }
+  void drawTexture(eng::Texture& texture, const eng::Rect& src, const eng::Affine& world, float opacity,
+                   bool opaque) override {
+    if (opacity > 0 && !src.empty()) queue_.add(texture, src, world, opacity, opaque);
   }
   void endFrame() override {
+    queue_.flush([this](const eng::FrameQueue::Quad& q) { count(q.src, q.world, q.opacity, q.opaque); });
     if (first_) fill_ += width_ * height_;  // an empty frame is all fill
     ++frames_;
   }
@@ -45,6 +45,15 @@ private:
   struct Point {
     double x, y;
   };
+  void count(const eng::Rect& src, const eng::Affine& world, float opacity, bool opaque) {
+    const double area = shownArea(src, world);
+    const bool turned = world.b != 0 || world.c != 0;
+    const bool copy = opaque && opacity >= 1 && !turned;
+    if (first_ && !queue_.hidesDesign()) fill_ += width_ * height_;
+    first_ = false;
+    (copy ? copied_ : blended_) += area;
+    ++quads_;
+  }
   double mean(double total) const { return frames_ ? total / static_cast<double>(frames_) : 0; }
 
   // The quad in window pixels, cut to the window (one edge of it at a time), and its area.
@@ -94,6 +103,7 @@ private:
   double fill_ = 0, copied_ = 0, blended_ = 0, quads_ = 0;
   long frames_ = 0;
   mutable std::vector<Point> polygon_, scratch_;
+  eng::FrameQueue queue_;
 };
 
 }  // namespace bench

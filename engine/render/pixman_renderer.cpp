@@ -100,10 +100,11 @@ void PixmanRenderer::beginFrame() {
   pixman_image_set_clip_region32(targetImage_, &area);
   pixman_region32_fini(&area);
   clearDue_ = true;
+  queue_.clear();
 }
 
-// The frame starts from black, filled just before the first draw: only the bars when that draw copies an opaque
-// picture over the whole design area (a scene's backdrop), which would hide the fill anyway.
+// The frame starts from black, filled just before the first draw: only the bars when the frame's opaque copies
+// hide the whole design area (a scene's backdrop), which would hide the fill anyway.
 void PixmanRenderer::clear(bool areaCovered) {
   if (!clearDue_) return;
   clearDue_ = false;
@@ -125,13 +126,9 @@ void PixmanRenderer::clear(bool areaCovered) {
   pixman_region32_fini(&area);
 }
 
-// A copy of an opaque picture to (x, y), w × h pixels, covers the whole design area.
-bool PixmanRenderer::coversArea(bool copy, int x, int y, int w, int h) const {
-  return copy && x <= area_.x1 && y <= area_.y1 && x + w >= area_.x2 && y + h >= area_.y2;
-}
-
 void PixmanRenderer::endFrame() {
   if (!targetImage_) return;
+  queue_.flush([this](const FrameQueue::Quad& q) { draw(*q.texture, q.src, q.world, q.opacity, q.opaque); });
   clear(false);  // a frame that drew nothing is black
   framePending_ = true;
 }
@@ -248,7 +245,10 @@ pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
 }
 
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
-  if (!targetImage_ || opacity <= 0 || src.empty()) return;
+  if (targetImage_ && opacity > 0 && !src.empty()) queue_.add(texture, src, world, opacity, opaque);
+}
+
+void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
   Upload* u = uploaded(texture);
   View* v = u && u->pixels ? view(*u, src, opaque) : nullptr;
   if (!v) return;
@@ -266,7 +266,7 @@ void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine
   const pixman_op_t copyOp = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
   if (m00 == 1 && m11 == 1 && m01 == 0 && m10 == 0 && whole(m02) && whole(m12)) {
     const int x = static_cast<int>(std::round(m02)), y = static_cast<int>(std::round(m12));
-    clear(coversArea(copyOp == PIXMAN_OP_SRC, x, y, w, h));
+    clear(queue_.hidesDesign());
     pixman_image_composite32(copyOp, v->plain, mask, targetImage_, 0, 0, 0, 0, x, y, w, h);
     return;
   }
@@ -275,7 +275,7 @@ void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine
     if (pixman_image_t* scaled = scaledView(*v, opaque)) {
       const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
       const int sw = pixman_image_get_width(scaled), sh = pixman_image_get_height(scaled);
-      clear(coversArea(copyOp == PIXMAN_OP_SRC, x, y, sw, sh));
+      clear(queue_.hidesDesign());
       pixman_image_composite32(copyOp, scaled, mask, targetImage_, 0, 0, 0, 0, x, y, sw, sh);
       return;
     }
@@ -291,7 +291,7 @@ void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine
   back.m[1][1] = m00 / det;
   back.m[1][2] = (m10 * m02 - m00 * m12) / det;
   back.m[2][2] = 1;
-  clear(false);
+  clear(queue_.hidesDesign());
   // Turned: only the pixels of the quad itself, each the nearest picture pixel (what SDL's software renderer
   // shows too), gathered a band of rows at a time and blended as a plain picture; pixman's general path would
   // fetch and blend the whole bounding box.

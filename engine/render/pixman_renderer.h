@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/frame_queue.h"
 #include "engine/render/frame_renderer.h"
 
 struct SDL_Surface;
@@ -16,8 +17,8 @@ namespace eng {
 // Draws on the CPU with pixman straight into a 32-bit surface: the design area fitted into it and centred
 // (letterboxed) and nothing drawn beyond it, each picture quad one composite with its own affine transform and
 // bilinear filtering, plain copies as copies, opaque pictures without blending, turned quads pixel by pixel
-// over their own area. Pictures are kept
-// premultiplied, one copy each, from first use until the picture or this renderer goes.
+// over their own area; a frame's quads wait for its end, so that what a later opaque picture hides is left out.
+// Pictures are kept premultiplied, one copy each, from first use until the picture or this renderer goes.
 class PixmanRenderer : public FrameRenderer {
 public:
   // Draws into `target` (not owned; 32-bit RGB or ARGB); nullptr draws nothing until a target is set.
@@ -64,12 +65,13 @@ private:
     std::unordered_map<uint64_t, View> views;
     SDL_Surface* taken = nullptr;  // the picture's own pixels, premultiplied in place, under `pixels`
   };
+  // Draws one quad of the frame, once the frame has ended and what is hidden is known.
+  void draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque);
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
   pixman_image_t* scaledView(View& view, bool opaque);
   pixman_image_t* opacityMask(int alpha);
   void clear(bool areaCovered);
-  bool coversArea(bool copy, int x, int y, int w, int h) const;
   static void release(void* upload);
   static void detach(Upload& upload);
   void shutdown();
@@ -85,6 +87,7 @@ private:
   } area_{};
   std::vector<std::unique_ptr<Upload>> uploads_;
   std::array<pixman_image_t*, 256> masks_{};
+  FrameQueue queue_;
   bool framePending_ = false;
   bool clearDue_ = false;  // the frame's black fill waits for its first draw
 };

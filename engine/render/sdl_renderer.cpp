@@ -62,31 +62,23 @@ void SdlRenderer::beginFrame() {
   const SDL_Rect area{0, 0, kWidth, kHeight};
   SDL_RenderSetClipRect(renderer_, &area);
   clearDue_ = true;
+  queue_.clear();
 }
 
-// The frame starts from black, cleared just before its first draw; not at all when that draw copies an opaque
-// picture over the whole target (a scene's backdrop in a window with no bars), which would hide it anyway.
-void SdlRenderer::clear(const SDL_Vertex* copied) {
+// The frame starts from black, cleared just before its first draw; not at all when the frame's opaque copies
+// hide the whole target (a scene's backdrop in a window with no bars), which would hide it anyway.
+void SdlRenderer::clear(bool hidden) {
   if (!clearDue_) return;
   clearDue_ = false;
-  if (copied) {
-    int w = 0, h = 0;
-    const bool noBars = SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w * kHeight == h * kWidth;
-    float x0 = copied[0].position.x, x1 = x0, y0 = copied[0].position.y, y1 = y0;
-    bool square = true;  // sides along the axes
-    for (int i = 0; i < 4; ++i) {
-      const SDL_FPoint p = copied[i].position, q = copied[(i + 1) % 4].position;
-      square = square && (p.x == q.x || p.y == q.y);
-      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    if (noBars && square && x0 <= 0 && y0 <= 0 && x1 >= kWidth && y1 >= kHeight) return;
-  }
+  int w = 0, h = 0;
+  if (hidden && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w * kHeight == h * kWidth) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the whole target, bars too
 }
 
 void SdlRenderer::endFrame() {
-  clear(nullptr);  // a frame that drew nothing is black
+  queue_.flush([this](const FrameQueue::Quad& q) { draw(*q.texture, q.src, q.world, q.opacity, q.opaque); });
+  clear(false);  // a frame that drew nothing is black
   // Batched commands reach the target here, so an offscreen picture is complete once the frame ends.
   SDL_RenderFlush(renderer_);
   framePending_ = true;
@@ -128,13 +120,17 @@ SDL_Texture* SdlRenderer::uploaded(Texture& texture) {
 }
 
 void SdlRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
+  if (opacity > 0 && !src.empty()) queue_.add(texture, src, world, opacity, opaque);
+}
+
+void SdlRenderer::draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
   SDL_Vertex v[4];
   if (!makeQuad(texture, src, world, opacity, v)) return;
   SDL_Texture* sdl = uploaded(texture);
   if (!sdl) return;
   // The blend mode is taken with each queued call, so one texture can hold opaque and translucent pictures.
   const bool copy = opaque && opacity >= 1;
-  clear(copy ? v : nullptr);
+  clear(queue_.hidesDesign());
   if (copy) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, sdl, v, 4, kQuadIndices, 6);
   if (copy) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
