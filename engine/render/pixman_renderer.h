@@ -16,9 +16,10 @@ namespace eng {
 
 // Draws on the CPU with pixman straight into a 32-bit surface: the design area fitted into it and centred
 // (letterboxed) and nothing drawn beyond it, each picture quad one composite with its own affine transform and
-// bilinear filtering, plain copies as copies, opaque pictures without blending, turned quads pixel by pixel
-// over their own area; a frame's quads wait for its end, so that what a later opaque picture hides is left out.
-// Pictures are kept premultiplied, one copy each, from first use until the picture or this renderer goes.
+// bilinear filtering, plain copies as copies, opaque pictures without blending, turned quads sampled over
+// their own area only (nearest pixel) and blended as plain pictures; a frame's quads wait for its end, so that what a
+// later opaque picture hides is left out. Pictures are kept premultiplied, one copy each, from first use until the
+// picture or this renderer goes.
 class PixmanRenderer : public FrameRenderer {
 public:
   // Draws into `target` (not owned; 32-bit RGB or ARGB); nullptr draws nothing until a target is set.
@@ -53,8 +54,8 @@ private:
   struct View {
     pixman_image_t* plain = nullptr;
     pixman_image_t* mapped = nullptr;
-    // The rectangle scaled once to the target's scale, for draws that only move it: copied, not filtered,
-    // every frame after.
+    // The rectangle scaled once to the target's scale, for draws that only move it (copied, not filtered, every
+    // frame after) or only turn it (sampled from these few compact rows).
     pixman_image_t* scaled = nullptr;
     double scaledFor = 0;
   };
