@@ -179,6 +179,7 @@ private:
     services.random = std::make_unique<eng::Random>(seed);
     director_ = std::make_unique<eng::Director>(std::move(services));
     recorder_ = startRecording(options_.record, seed, *director_);
+    web::waitForLateAssets(director_->platform());
 
     // Nothing draws headless but a screenshot, which decodes what it shows again.
     if (options_.headless) director_->textures().setKeepsPixels(false);

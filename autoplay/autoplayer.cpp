@@ -23,6 +23,23 @@ constexpr std::array<std::string_view, 6> kMissionButtons = {"missionButton1", "
 constexpr std::array<std::string_view, 6> kBadges = {"badge1_", "badge2_", "badge3_", "badge4_", "badge5_", "badge6_"};
 constexpr int kMissions = static_cast<int>(kMissionButtons.size());
 
+// What the bot looks for in a battle, every frame, in one look.
+enum BattleSight {
+  kRetry,
+  kNext,
+  kSuccessBack,
+  kHelpNo,
+  kHelpYes,
+  kHelpExit,
+  kHelpPage1,
+  kHelpPage2,
+  kPausePlay,
+  kSights
+};
+constexpr std::array<std::string_view, kSights> kBattleSights = {"retryButton",  "nextButton",    "successBackButton",
+                                                                 "helpNoButton", "helpYesButton", "helpExitButton",
+                                                                 "helpPage1",    "helpPage2",     "pausePlayButton"};
+
 }  // namespace
 
 Autoplayer::Autoplayer(eng::Director& director, bool endWhenPlayed)
@@ -99,8 +116,11 @@ void Autoplayer::battle(const eng::Node& root, const GameStartScene& fight) {
     enemiesLeft_ = left;
     sinceProgress_ = 0;
   }
+  std::array<const eng::Node*, kSights> seen;
+  screen_view::shownEach(root, kBattleSights, seen);
+  auto pressSeen = [&](BattleSight sight, int look) { return press(seen[sight], kBattleSights[sight], look); };
   // Each battle scene ends on one board at most: its first press decides the attempt.
-  if (Press p = press(root, "retryButton", kReaction); p != Press::Absent) {
+  if (Press p = pressSeen(kRetry, kReaction); p != Press::Absent) {
     if (p == Press::Pressed && !decided_) {
       decided_ = true;
       if (++lossesInARow_ >= kMaxLossesInARow)
@@ -108,7 +128,7 @@ void Autoplayer::battle(const eng::Node& root, const GameStartScene& fight) {
     }
     return;
   }
-  if (Press p = press(root, "nextButton", kReaction); p != Press::Absent) {
+  if (Press p = pressSeen(kNext, kReaction); p != Press::Absent) {
     if (p == Press::Pressed && !decided_) {
       decided_ = true;
       lossesInARow_ = 0;
@@ -117,22 +137,22 @@ void Autoplayer::battle(const eng::Node& root, const GameStartScene& fight) {
     return;
   }
   // Without a next button beside it, the back button closes the last mission's ending.
-  if (Press p = press(root, "successBackButton", kReaction); p != Press::Absent) {
+  if (Press p = pressSeen(kSuccessBack, kReaction); p != Press::Absent) {
     if (p == Press::Pressed) endingLeft_ = true;
     return;
   }
   // A new player asks for help and reads every page; once is enough.
-  if (press(root, helpRead_ ? "helpNoButton" : "helpYesButton", kReaction) != Press::Absent) return;
-  if (screen_view::shown(root, "helpExitButton")) {
-    if (screen_view::shown(root, "helpPage1"))
+  if (pressSeen(helpRead_ ? kHelpNo : kHelpYes, kReaction) != Press::Absent) return;
+  if (seen[kHelpExit]) {
+    if (seen[kHelpPage1])
       press(root, "helpTab2", kReading);
-    else if (screen_view::shown(root, "helpPage2"))
+    else if (seen[kHelpPage2])
       press(root, "helpTab3", kReading);
-    else if (press(root, "helpExitButton", kReading) == Press::Pressed)
+    else if (pressSeen(kHelpExit, kReading) == Press::Pressed)
       helpRead_ = true;
     return;
   }
-  if (press(root, "pausePlayButton", kReaction) != Press::Absent) return;
+  if (pressSeen(kPausePlay, kReaction) != Press::Absent) return;
 
   looking_ = {};
   const FingerPlan plan = brain_.decide(fight);
@@ -147,7 +167,10 @@ void Autoplayer::battle(const eng::Node& root, const GameStartScene& fight) {
 }
 
 Autoplayer::Press Autoplayer::press(const eng::Node& root, std::string_view name, int look) {
-  const eng::Node* button = screen_view::shown(root, name);
+  return press(screen_view::shown(root, name), name, look);
+}
+
+Autoplayer::Press Autoplayer::press(const eng::Node* button, std::string_view name, int look) {
   if (!button) return Press::Absent;
   if (down_) {
     lift();  // a finger on the field comes off first

@@ -41,6 +41,8 @@ private:
   // Presses the button named `name` once it has been in sight for `look` frames (and again after a while when
   // nothing came of it). `name` must outlive the bot.
   Press press(const eng::Node& root, std::string_view name, int look);
+  // The same for the button as found on screen (null: not in sight).
+  Press press(const eng::Node* button, std::string_view name, int look);
   void touchDown(eng::Vec2 at);
   void lift();
   void giveUp(const std::string& why);

@@ -1,6 +1,6 @@
 // The real program playing itself headless from a fresh install through the whole game (title, mission select,
 // help, all six missions and their end boards, back to the title), measured as a whole process: how many
-// times faster than real time it runs (target: at least 500), its CPU time, its peak memory, the game time
+// times faster than real time it runs (target: at least 5,000), its CPU time, its peak memory, the game time
 // played and the missions won.
 #include <benchmark/benchmark.h>
 

@@ -271,4 +271,28 @@ void BM_BattlePeakMemoryHeadless(benchmark::State& state) { battlePeakMemory(sta
 BENCHMARK(BM_BattlePeakMemoryWindow)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_BattlePeakMemoryHeadless)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The attract mode from a fresh install, in a window as it plays at 60 frames a second: the title, mission 1
+// with every help page read, won, and mission 2 begun (two minutes of play), peak memory as a whole process.
+void BM_AutoplayPeakMemoryWindow(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display (run under xvfb-run)");
+    return;
+  }
+  const std::filesystem::path settings = std::filesystem::temp_directory_path() / "sandbag-bench-attract.json";
+  double peak = 0;
+  for (auto _ : state) {
+    std::filesystem::remove(settings);
+    bench::ProcessRun run =
+        bench::runProgram({"--autoplay", "--frames", "7200", "--seed", "1", "--settings", settings.string()});
+    if (run.status != 0) {
+      state.SkipWithError(("the program ended with status " + std::to_string(run.status)).c_str());
+      break;
+    }
+    peak = std::max(peak, run.peakMegabytes);
+  }
+  std::filesystem::remove(settings);
+  state.counters["peakMB"] = peak;
+}
+BENCHMARK(BM_AutoplayPeakMemoryWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace

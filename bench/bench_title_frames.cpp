@@ -84,11 +84,15 @@ void titleFrame(benchmark::State& state, Backend backend, bool missionSelect, bo
 void BM_OpenGlEmptyFrame(benchmark::State& state) {
   bench::RenderTarget target(Backend::OpenGL, state);
   if (!target.renderer()) return;
+  bench::FrameTimes times;
   for (auto _ : state) {
+    times.start();
     target.renderer()->beginFrame();
     target.renderer()->endFrame();
     target.finishFrame();
+    times.stop();
   }
+  times.report(state);
 }
 BENCHMARK(BM_OpenGlEmptyFrame)->Unit(benchmark::kMillisecond);
 

@@ -108,44 +108,50 @@ private:
   std::unique_ptr<eng::FrameRenderer> renderer_;
 };
 
-// The wall time and the main thread's CPU time of each timed frame. The benchmark's own figures are means; a
-// frame budget is about the typical frame and the slow end, and on OpenGL the CPU the game's thread spends
-// beside the wall time, which Mesa's worker threads make noisy on a shared machine.
+// The wall time, the main thread's CPU time and the whole process's (every thread's) CPU time of each timed
+// frame. The benchmark's own figures are means; a frame budget is about the typical frame and the slow end,
+// and on OpenGL the CPU the game's thread spends beside the wall time, which Mesa's worker threads make noisy
+// on a shared machine, and beside the CPU those threads take as well.
 class FrameTimes {
 public:
   FrameTimes() {
     wall_.reserve(kMost);
     cpu_.reserve(kMost);
+    process_.reserve(kMost);
   }
   void start() {
     begin_ = std::chrono::steady_clock::now();
-    cpuBegin_ = threadCpuMs();
+    cpuBegin_ = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    processBegin_ = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
   }
   void stop() {
     if (wall_.size() == kMost) return;
     wall_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin_).count());
-    cpu_.push_back(threadCpuMs() - cpuBegin_);
+    cpu_.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuBegin_);
+    process_.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBegin_);
   }
   // The last frame's wall and CPU milliseconds (0 before the first).
   double lastWall() const { return wall_.empty() ? 0 : wall_.back(); }
   double lastCpu() const { return cpu_.empty() ? 0 : cpu_.back(); }
-  // Sets the counters "<prefix>median_ms" and "<prefix>p99_ms" (wall) and "<prefix>cpu_median_ms" and
-  // "<prefix>cpu_p99_ms" (main thread).
+  double lastProcess() const { return process_.empty() ? 0 : process_.back(); }
+  // Sets the counters "<prefix>median_ms" and "<prefix>p99_ms" (wall), "<prefix>cpu_median_ms" and
+  // "<prefix>cpu_p99_ms" (main thread) and "<prefix>process_median_ms" and "<prefix>process_p99_ms".
   void report(benchmark::State& state, const std::string& prefix = "") {
     reportSpread(state, prefix, wall_);
     reportSpread(state, prefix + "cpu_", cpu_);
+    reportSpread(state, prefix + "process_", process_);
   }
 
 private:
   static constexpr size_t kMost = 1 << 16;
-  static double threadCpuMs() {
+  static double cpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
   }
-  std::vector<double> wall_, cpu_;
+  std::vector<double> wall_, cpu_, process_;
   std::chrono::steady_clock::time_point begin_;
-  double cpuBegin_ = 0;
+  double cpuBegin_ = 0, processBegin_ = 0;
 };
 
 // Takes down every quad the engine would send, as SDL vertices.
@@ -205,6 +211,7 @@ public:
       : engine_(engine), bare_(bare), loop_(bare.sdl()) {
     ratios_.reserve(1 << 16);
     cpuRatios_.reserve(1 << 16);
+    processRatios_.reserve(1 << 16);
   }
   // Untimed: the quads of the director's current frame, with what they show uploaded for both.
   void prepare(eng::Director& director) {
@@ -227,17 +234,19 @@ public:
     if (ratios_.size() < ratios_.capacity() && bareTimes_.lastWall() > 0 && bareTimes_.lastCpu() > 0) {
       ratios_.push_back(engineTimes_.lastWall() / bareTimes_.lastWall());
       cpuRatios_.push_back(engineTimes_.lastCpu() / bareTimes_.lastCpu());
+      if (bareTimes_.lastProcess() > 0) processRatios_.push_back(engineTimes_.lastProcess() / bareTimes_.lastProcess());
     }
     quads_ += recorder_.quads.size();
     ++frames_;
   }
   // The engine's figures as FrameTimes gives them, the bare loop's under "bare_", the median of the frames'
-  // ratios (engine over bare) as "ratio" and "cpu_ratio", and the quads a frame.
+  // ratios (engine over bare) as "ratio", "cpu_ratio" and "process_ratio", and the quads a frame.
   void report(benchmark::State& state) {
     engineTimes_.report(state);
     bareTimes_.report(state, "bare_");
     state.counters["ratio"] = percentile(ratios_, 50);
     state.counters["cpu_ratio"] = percentile(cpuRatios_, 50);
+    state.counters["process_ratio"] = percentile(processRatios_, 50);
     if (frames_) state.counters["quads"] = static_cast<double>(quads_) / static_cast<double>(frames_);
   }
 
@@ -247,7 +256,7 @@ private:
   QuadRecorder recorder_;
   BareLoop loop_;
   FrameTimes engineTimes_, bareTimes_;
-  std::vector<double> ratios_, cpuRatios_;
+  std::vector<double> ratios_, cpuRatios_, processRatios_;
   size_t quads_ = 0, frames_ = 0;
 };
 

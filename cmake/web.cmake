@@ -14,47 +14,57 @@ add_custom_command(
   VERBATIM)
 
 set(web_dir "${CMAKE_SOURCE_DIR}/web")
+# The first package: what the title loads, all that must arrive before the title shows.
+file(STRINGS ${web_dir}/title_package.txt web_title_assets REGEX "^[^#]")
 set(data_js "${CMAKE_BINARY_DIR}/sandbag.data.js")
+set(late_js "${CMAKE_BINARY_DIR}/sandbag-late.js")
+list(JOIN web_title_assets "," title_list)  # one argument through the command line
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/sandbag.data ${data_js}
-  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py sandbag.data --preload ${web_assets}@/assets
-          --js-output=${data_js}
-  DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  COMMENT "Packing the assets for the browser"
+  OUTPUT ${CMAKE_BINARY_DIR}/sandbag.data ${data_js} ${CMAKE_BINARY_DIR}/sandbag-late.data ${late_js}
+  COMMAND ${CMAKE_COMMAND} -DASSETS=${web_assets} -DOUT=${CMAKE_BINARY_DIR} -DTITLE=${title_list}
+          -DPACKAGER=${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py -DPYTHON=python3
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_packages.cmake
+  DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp ${CMAKE_SOURCE_DIR}/cmake/web_packages.cmake ${web_dir}/title_package.txt
+  COMMENT "Packing the assets for the browser: the title's, then the rest"
   VERBATIM)
-add_custom_target(web_data DEPENDS ${data_js})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web_dir}/title_package.txt)
+add_custom_target(web_data DEPENDS ${data_js} ${late_js})
 
 set(SANDBAG_WEB_LINK_EXTRA "" CACHE STRING "more link options for sandbag.js (--profiling-funcs names the wasm functions in a browser profile)")
 set_target_properties(sandbag PROPERTIES SUFFIX ".js")
 add_dependencies(sandbag web_data)
 target_link_options(sandbag PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=1
-  "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--pre-js ${data_js}"
+  "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--pre-js ${data_js}" "SHELL:--pre-js ${late_js}"
   "-sEXPORTED_RUNTIME_METHODS=['callMain']" ${SANDBAG_WEB_LINK_EXTRA})
-set_property(TARGET sandbag APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${data_js})
+set_property(TARGET sandbag APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${data_js} ${late_js})
 
 # The page and its script, copied as they are (CMake copies again when one changes).
 foreach(file index.html page.js manifest.webmanifest)
   configure_file(${web_dir}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()
 
-# The home-screen icons, drawn by the native generator.
+# The tab's and the home screen's icons, drawn by the native generator.
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
+  OUTPUT ${CMAKE_BINARY_DIR}/icon-48.png ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
   COMMAND ${native_assetgen} --only web_icons --out ${CMAKE_BINARY_DIR}
   DEPENDS ${native_assetgen}
-  COMMENT "Drawing the home-screen icons"
+  COMMENT "Drawing the icons"
   VERBATIM)
 
-# The offline copy's service worker, named after this build's files.
+# The offline copy's service worker keeps every file the page fetches; its cache is named after their contents.
+set(web_offline_files index.html page.js sandbag.js sandbag.wasm sandbag.data sandbag-late.data
+    manifest.webmanifest icon-48.png icon-192.png icon-512.png)
+list(JOIN web_offline_files "," offline_list)
+# The program's two files come from its target (the link makes the wasm beside the script).
+set(offline_deps ${web_offline_files})
+list(FILTER offline_deps EXCLUDE REGEX "^sandbag\\.(js|wasm)$")
+list(TRANSFORM offline_deps PREPEND "${CMAKE_BINARY_DIR}/")
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
-  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DTEMPLATE=${web_dir}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DFILES=${offline_list} -DTEMPLATE=${web_dir}/service-worker.js
           -P ${CMAKE_SOURCE_DIR}/cmake/web_build_id.cmake
-  DEPENDS sandbag ${web_dir}/service-worker.js ${CMAKE_SOURCE_DIR}/cmake/web_build_id.cmake
-          ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/page.js ${CMAKE_BINARY_DIR}/manifest.webmanifest
-          ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
+  DEPENDS sandbag ${offline_deps} ${web_dir}/service-worker.js ${CMAKE_SOURCE_DIR}/cmake/web_build_id.cmake
   COMMENT "Writing the service worker"
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)

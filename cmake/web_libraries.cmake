@@ -13,7 +13,7 @@ function(sandbag_web_library name)
                                            INTERFACE_LINK_LIBRARIES "${ARG_LIBS}")
 endfunction()
 
-sandbag_web_library(PkgConfig::SDL2 INCLUDES . SDL2 LIBS libSDL2_mixer.a libSDL2_image.a libSDL2.a libpng16.a libz.a)
+sandbag_web_library(PkgConfig::SDL2 INCLUDES . SDL2 LIBS libSDL2_mixer.a libSDL2.a libpng16.a libz.a)
 sandbag_web_library(PkgConfig::PNG INCLUDES . LIBS libpng16.a libz.a)
 sandbag_web_library(PkgConfig::PIXMAN INCLUDES pixman-1 LIBS libpixman-1.a)
 sandbag_web_library(nlohmann_json::nlohmann_json INCLUDES .)
@@ -22,3 +22,7 @@ sandbag_web_library(nlohmann_json::nlohmann_json INCLUDES .)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+
+# The browser downloads the program: the game's own code is built for size, since a frame's time goes to
+# pixman's compositing, not to it.
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")

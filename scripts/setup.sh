@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests, tools and benchmarks need.
-# Safe to run again; works as root or through sudo.
+# Installs every Debian package the game, its tests, tools and benchmarks need, and any named on the command
+# line (scripts/setup_web.sh names the browser build's). --update first refreshes the package lists even when
+# nothing is missing (after a new source entry). Safe to run again; works as root or through sudo.
 set -euo pipefail
+update=0
+if [ "${1:-}" = --update ]; then
+  update=1
+  shift
+fi
 
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -11,13 +17,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth jq time
   desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db groff-base
+  "$@"
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ $update -eq 0 ] && exit 0
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -38,4 +45,4 @@ until output=$("${apt[@]}" update -qq 2>&1); do
   waited=$((waited + 5))
 done
 [ -z "$output" ] || printf '%s\n' "$output"
-"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

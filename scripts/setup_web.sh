@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
-# Installs what the browser build and its tests need on top of scripts/setup.sh: Debian's emscripten, node
-# and npm, chromium for the browser tests, and a deb-src entry so `apt-get source` can fetch the libraries
-# we build with emcc. Safe to run again; works as root or through sudo.
+# Installs what the browser build and its tests need on top of scripts/setup.sh's packages (through it):
+# Debian's emscripten, node and npm, chromium for the browser tests, and a deb-src entry so `apt-get source`
+# can fetch the libraries we build with emcc. Safe to run again; works as root or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-
 packages=(emscripten binaryen nodejs chromium dpkg-dev xz-utils)
-command -v npm >/dev/null || packages+=(npm)
+command -v npm >/dev/null || packages+=(npm)  # nodesource's nodejs carries npm itself
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-apt=("${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600)
 
 # A deb-src twin of the machine's own Debian entries (same mirror, suites and components).
 src_list=/etc/apt/sources.list.d/sandbag-src.sources
@@ -36,12 +32,7 @@ if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sour
   added_src=1
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-# nodesource's nodejs carries npm itself.
-if [ ${#missing[@]} -gt 0 ] || [ $added_src -eq 1 ]; then
-  "${apt[@]}" update -qq
-fi
-[ ${#missing[@]} -eq 0 ] || "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# setup.sh installs what is missing, reading the package lists again when a source entry was just added.
+update=()
+[ $added_src -eq 0 ] || update=(--update)
+bash scripts/setup.sh "${update[@]}" "${packages[@]}"

@@ -77,7 +77,8 @@ void GameHomeScene::loadTopTitle() {
 
 void GameHomeScene::LoadSoundEffect() {
   eng::Director& director = eng::Director::get();
-  director.sound().preloadBackgroundMusic(director.searchPaths().fullPath(title_assets::kMusic));
+  if (director.assetsArrived())
+    director.sound().preloadBackgroundMusic(director.searchPaths().fullPath(title_assets::kMusic));
   for (std::string_view effect : title_assets::kEffects)
     director.sound().preloadEffect(director.searchPaths().fullPath(effect));
 }
@@ -101,7 +102,11 @@ void GameHomeScene::movementCallback(eng::Armature*, eng::MovementEvent event, c
     case 2:
       titleBackground_->play(title_assets::kBackgroundCycle);
       startButton_->play(title_assets::kStartCycle);
-      director.sound().playBackgroundMusic(director.searchPaths().fullPath(title_assets::kMusic), true);
+      // The music is not in a browser's first package.
+      whenAssetsArrived([] {
+        eng::Director& director = eng::Director::get();
+        director.sound().playBackgroundMusic(director.searchPaths().fullPath(title_assets::kMusic), true);
+      });
       introStage_ = 3;
       break;
     default: break;
@@ -121,6 +126,14 @@ eng::Ref<eng::Armature> GameHomeScene::addTitleArmature(std::string name, eng::V
 void GameHomeScene::playEffect(std::string_view name) {
   eng::Director& director = eng::Director::get();
   director.sound().playEffect(director.searchPaths().fullPath(name), false, 1.0f, 0.0f, 1.0f);
+}
+
+void GameHomeScene::whenAssetsArrived(std::function<void()> then) {
+  if (!eng::Director::get().assetsArrived()) {
+    scheduleOnce([this, then = std::move(then)](float) mutable { whenAssetsArrived(std::move(then)); }, 0);
+    return;
+  }
+  then();
 }
 
 // The battle is made once the title is gone, so that the title's pictures are let go before the battle's decode.

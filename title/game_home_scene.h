@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,8 @@ public:
   // Only began, moved and ended are registered: a cancelled touch is not handled.
   void onTouchesEnded(const eng::TouchList& touches);
 
-  // The mission select opens in two steps: the board 0.1 s after start, everything else 0.5 s later.
+  // The mission select opens in two steps: the board 0.1 s after start, everything else 0.5 s later (or once
+  // every asset has arrived, its loading look up meanwhile).
   void MissionSelect01(float);
   void MissionSelect02(float);
   // Builds the best-score display the first time the rank panel opens; later calls do nothing.
@@ -53,6 +55,9 @@ public:
 private:
   eng::Ref<eng::Armature> addTitleArmature(std::string name, eng::Vec2 position, int z, const std::string* movement);
   void playEffect(std::string_view name);
+  // Runs `then` once every asset has arrived: at once, or in the frame they have (a browser fetches all but
+  // the title's own while the title plays).
+  void whenAssetsArrived(std::function<void()> then);
   void startPressed(eng::Vec2 at);
   void rankPressed(eng::Vec2 at);
   void listPressed(eng::Vec2 at);

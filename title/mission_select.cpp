@@ -20,7 +20,8 @@ std::string numbered(const char* prefix, int n) { return prefix + std::to_string
 void GameHomeScene::MissionSelect01(float) {
   missionSelectBoard_ =
       addTitleArmature("missionSelectBoard", {0, 0}, mission_grid::kBoardZ, &title_assets::kMissionSelectBoard);
-  scheduleOnce([this](float dt) { MissionSelect02(dt); }, 0.5f);
+  // Its heroes and the rank panel's pictures are not in a browser's first package.
+  scheduleOnce([this](float dt) { whenAssetsArrived([this, dt] { MissionSelect02(dt); }); }, 0.5f);
 }
 
 void GameHomeScene::MissionSelect02(float) {

@@ -15,8 +15,12 @@
     document.getElementById('message').style.display = 'flex';
   }
 
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    tell('Sandbag needs a browser with WebAssembly. Open it in a current Chrome, Firefox, Safari or Edge.');
+  // The drawing is built for WebAssembly's SIMD instructions: a module of one such instruction must validate.
+  var simd = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0,
+                             253, 15, 253, 98, 11]);
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' || !WebAssembly.validate(simd)) {
+    tell('Sandbag needs a browser with WebAssembly (and its SIMD instructions). Open it in a current Chrome, ' +
+         'Firefox, Safari or Edge.');
     return;
   }
   if (!canvas.getContext || !document.createElement('canvas').getContext('2d')) {
@@ -61,6 +65,15 @@
       if (status !== 0) console.error(text + (said.length ? ' ' + said[said.length - 1] : ''));
       tell(text + ' Reload the page to play again.', said.slice(-40).join('\n'));
     },
+    // The built files come from the cache once they have been fetched: the game starts offline too. Asked
+    // for once the second package is in, so that the copy's downloads neither hold up the title nor fetch
+    // anything a second time (they are revalidated against what the page has).
+    onLateArrived: function () {
+      if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('service-worker.js').catch(function (e) {
+          console.warn('sandbag: no offline copy (' + e + ')');
+        });
+    },
     onAbort: function (what) {
       var text = 'The game failed: ' + what;
       console.error(text);
@@ -90,12 +103,6 @@
     if (started && Module._sandbag_back) Module._sandbag_back();
     history.pushState({ sandbag: true }, '');
   });
-
-  // The built files come from the cache once they have been fetched: the game starts offline too.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('service-worker.js').catch(function (e) {
-      console.warn('sandbag: no offline copy (' + e + ')');
-    });
 
   statusLine.textContent = 'Loading…';
   var script = document.createElement('script');

@@ -17,6 +17,43 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   });
 });
 
+// All but the title's assets (the battle's pictures and sounds, the music) are a second package, listed in
+// sandbag-late.js, so that the title shows once its own has arrived. Under node it is read before main
+// starts; in a page it is asked for once the title's first frame is up, and the title's music and the
+// mission select's second step (its heroes, its cards) wait until it is in.
+Module['sandbagLateArrived'] = false;
+function sandbagUnpackLate(bytes) {
+  sandbagLatePackage.files.forEach(function (file) {
+    FS.mkdirTree(file.filename.slice(0, file.filename.lastIndexOf('/')));
+    FS.writeFile(file.filename, bytes.subarray(file.start, file.end));
+  });
+  Module['sandbagLateArrived'] = true;
+  if (Module['onLateArrived']) Module['onLateArrived']();
+}
+
+function sandbagFetchLate() {
+  fetch('sandbag-late.data')
+    .then(function (response) {
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      return response.arrayBuffer();
+    })
+    .then(function (data) { sandbagUnpackLate(new Uint8Array(data)); }, function (error) {
+      // The title plays on meanwhile.
+      err('sandbag: the battle\'s pictures and sounds have not arrived (' + error + '); trying again');
+      setTimeout(sandbagFetchLate, 2000);
+    });
+}
+
+if (sandbagOnNode) {
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+    sandbagUnpackLate(new Uint8Array(require('fs').readFileSync(Module['locateFile']('sandbag-late.data'))));
+  });
+} else {
+  Module['postRun'] = [].concat(Module['postRun'] || [], function () {
+    requestAnimationFrame(function () { setTimeout(sandbagFetchLate, 0); });
+  });
+}
+
 var sandbagPersist = { busy: false, again: false, failing: false };
 Module['sandbagPersist'] = function () {
   if (sandbagOnNode || typeof indexedDB === 'undefined') return;

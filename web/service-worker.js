@@ -1,10 +1,9 @@
 // Keeps this build of the game in the browser's cache, so it starts with no network after the first visit.
-// The build's files are named the same in every build: a new build is a new cache (its id is written in
-// at build time), fetched whole before it takes over, and the old one is dropped.
+// The build's files are named the same in every build: a new build is a new cache (its id and its files are
+// written in at build time), fetched whole before it takes over, and the old one is dropped.
 'use strict';
 const cacheName = 'sandbag-@SANDBAG_BUILD_ID@';
-const files = ['./', 'index.html', 'page.js', 'sandbag.js', 'sandbag.wasm', 'sandbag.data', 'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png'];
+const files = [@SANDBAG_OFFLINE_FILES@];  // written in by cmake/web.cmake's list
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/director.h"
+#include "engine/core/parallel.h"
 #include "engine/io/read_file.h"
 #include "engine/io/search_paths.h"
 #include "engine/render/renderer.h"
@@ -12,6 +13,7 @@ namespace eng {
 namespace {
 
 constexpr size_t kMaxArmatureBytes = 16u << 20;
+constexpr size_t kParseThreads = 4;
 
 std::string fileNameOf(std::string_view path) {
   size_t slash = path.find_last_of('/');
@@ -76,15 +78,21 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
     }
     if (std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return fileNameOf(*p.path) == file; }))
       continue;
-    Pending p{&path, std::make_shared<Entry>(), {}};
+    pending.push_back(Pending{&path, std::make_shared<Entry>(), {}});
+  }
+  // Each file is read and parsed on its own; a battle's few dozen take a quarter of its making on one thread.
+  runInParallel(pending.size(), kParseThreads, [&](size_t i) {
+    Pending& p = pending[i];
     std::string text, reason;
-    if (readRegularFile(path, kMaxArmatureBytes, text, reason) != ReadProblem::None)
-      p.error = path + ": cannot be read: " + reason;
-    else if (parseArmature(text, path, p.entry->data, p.error))
+    if (readRegularFile(*p.path, kMaxArmatureBytes, text, reason) != ReadProblem::None)
+      p.error = *p.path + ": cannot be read: " + reason;
+    else
+      parseArmature(text, *p.path, p.entry->data, p.error);
+  });
+  for (const Pending& p : pending)
+    if (p.error.empty())
       for (const TextureRegion& region : p.entry->data.textures)
         if (staysInFolder(region.file)) pictures.push_back(pictureFile(p.entry->data, region));
-    pending.push_back(std::move(p));
-  }
   Director::get().textures().prefetch(pictures);
 
   for (Pending& p : pending) {

@@ -4,6 +4,10 @@
 #include <cassert>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/anim/armature.h"
 #include "engine/audio/recording_sound_engine.h"
 #include "engine/input/input_observer.h"
@@ -18,7 +22,15 @@ namespace eng {
 
 namespace {
 Director* gDirector = nullptr;
+
+// Reading and decoding a scene's files leaves megabytes free inside the heap, which stay counted against the
+// process until they are handed back.
+void handBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
+}  // namespace
 
 Director::Director(Services services)
     : services_(std::move(services)),
@@ -130,6 +142,7 @@ void Director::stepFrame(bool draw) {
     const long period = running_->assetPeriod();
     armatureData_->dropUnused(period);
     textures_->dropUnused(period);
+    if (renderer_) handBackFreedMemory();  // headless the process is small, and its time counts more
   }
   if (draw && renderer_) drawScene(*renderer_);
 }

@@ -25,6 +25,9 @@ enum class Key { Back, Fullscreen };
 struct PlatformHooks {
   std::function<void(bool)> setFullscreen;
   std::function<bool()> isFullscreen;
+  // Whether every asset has arrived (a browser fetches all but the title's while the title plays; the title
+  // waits for them where it needs them). Unset: all are there.
+  std::function<bool()> assetsArrived;
 };
 
 // One per process: owns the running scene, the scheduler and every engine service, and runs one frame at a time.
@@ -89,6 +92,7 @@ public:
   // Hands a script's hook to each layer of the running scene.
   void scriptHook(std::string_view name, int value);
   PlatformHooks& platform() { return platform_; }
+  bool assetsArrived() const { return !platform_.assetsArrived || platform_.assetsArrived(); }
   // Told of every touch queued, background and foreground, key and frame step (nullptr: none).
   void setInputObserver(InputObserver* observer);
 

@@ -68,6 +68,14 @@ ReadProblem readRegularFile(const std::string& path, size_t maxBytes, std::strin
   return readFile(path, maxBytes, false, text, reason, followLinks);
 }
 
+bool fileIdentity(const std::string& path, FileIdentity& identity) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<uint64_t>(st.st_size),
+              static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+  return true;
+}
+
 ReadProblem readFileHead(const std::string& path, size_t count, std::string& text, std::string& reason) {
   return readFile(path, count, true, text, reason, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -16,6 +17,16 @@ ReadProblem readRegularFile(const std::string& path, size_t maxBytes, std::strin
 // The first `count` bytes of a regular file (fewer when it is shorter), whatever its size, under the same
 // rules as readRegularFile (links followed).
 ReadProblem readFileHead(const std::string& path, size_t count, std::string& text, std::string& reason);
+
+// What tells one version of a file from another without reading it: rewritten, replaced or touched, a file
+// shows another identity.
+struct FileIdentity {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// The identity of the file at path (links followed); false when it can't be had.
+bool fileIdentity(const std::string& path, FileIdentity& identity);
 
 // "a folder", "a device", "a FIFO", "a socket", "a symlink" or "not a regular file", for a stat mode.
 const char* fileKind(unsigned mode);

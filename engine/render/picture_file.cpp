@@ -65,25 +65,50 @@ bool pictureFileSize(const std::string& path, int& width, int& height) {
   return readFileHead(path, kHead, head, reason) == ReadProblem::None && pictureSize(head, width, height);
 }
 
-SDL_Surface* decodePicture(std::string_view bytes, std::string& reason, size_t room) {
-  int width = 0, height = 0;
+SDL_Surface* toRendererFormat(SDL_Surface* surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+bool isOpaque(SDL_Surface* surface) {
+  if (!surface) return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (SDL_GetSurfaceBlendMode(surface, &mode) == 0 && mode == SDL_BLENDMODE_NONE) return true;
+  return !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->Amask &&
+         !SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_HasColorKey(surface);
+}
+
+namespace {
+
+// The header's size, within every limit; false and the reason otherwise.
+bool sizeFits(std::string_view bytes, std::string& reason, size_t room, int& width, int& height) {
   if (!pictureSize(bytes, width, height)) {
     reason = "not a PNG or BMP picture";
-    return nullptr;
+    return false;
   }
   if (width == 0 || height == 0) {
     reason = "an empty picture";
-    return nullptr;
+    return false;
   }
   if (width > kMaxPictureSide || height > kMaxPictureSide) {
     reason = std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
              std::to_string(kMaxPictureSide) + " on a side";
-    return nullptr;
+    return false;
   }
   if (std::string problem = roomProblem(width, height, room); !problem.empty()) {
     reason = std::move(problem);
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+SDL_Surface* decodePicture(std::string_view bytes, std::string& reason, size_t room) {
+  int width = 0, height = 0;
+  if (!sizeFits(bytes, reason, room, width, height)) return nullptr;
   if (isPng(bytes)) return decodePng(bytes, reason);
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   // SDL's own BMP reader says nothing on stderr, so pictures can decode on several threads at once.
@@ -96,6 +121,30 @@ SDL_Surface* decodePictureFile(const std::string& path, std::string& reason, siz
   std::string bytes;
   if (readRegularFile(path, kMaxPictureBytes, bytes, reason) != ReadProblem::None) return nullptr;
   return decodePicture(bytes, reason, room);
+}
+
+bool checkPicture(std::string_view bytes, std::string& reason, size_t room, PictureCheck& check) {
+  if (!isPng(bytes)) {
+    SDL_Surface* surface = decodePicture(bytes, reason, room);
+    if (!surface) return false;
+    check.opaque = isOpaque(surface);
+    surface = toRendererFormat(surface);
+    if (!surface) {
+      reason = std::string("cannot be converted: ") + SDL_GetError();
+      return false;
+    }
+    check.width = surface->w;
+    check.height = surface->h;
+    SDL_FreeSurface(surface);
+    return true;
+  }
+  return sizeFits(bytes, reason, room, check.width, check.height) && checkPng(bytes, reason, check.opaque);
+}
+
+bool checkPictureFile(const std::string& path, std::string& reason, size_t room, PictureCheck& check) {
+  std::string bytes;
+  return readRegularFile(path, kMaxPictureBytes, bytes, reason) == ReadProblem::None &&
+         checkPicture(bytes, reason, room, check);
 }
 
 }  // namespace eng

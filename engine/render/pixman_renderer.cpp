@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "engine/render/turned_blit.h"
 
 namespace eng {
 
@@ -49,11 +50,13 @@ void PixmanRenderer::shutdown() {
   for (pixman_image_t*& m : masks_)
     if (m) pixman_image_unref(std::exchange(m, nullptr));
   if (targetImage_) pixman_image_unref(std::exchange(targetImage_, nullptr));
+  if (turnedBand_) pixman_image_unref(std::exchange(turnedBand_, nullptr));
   target_ = nullptr;
 }
 
 bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
   if (targetImage_) pixman_image_unref(std::exchange(targetImage_, nullptr));
+  if (turnedBand_) pixman_image_unref(std::exchange(turnedBand_, nullptr));
   target_ = nullptr;
   if (!target) return true;
   pixman_format_code_t format = pixmanFormat(target->format->format);
@@ -68,6 +71,8 @@ bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
     return false;
   }
   target_ = target;
+  // Made once for the target's width, so that drawing turned pictures allocates nothing.
+  turnedBand_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target->w, kTurnedBand, nullptr, 0);
   scale_ = std::min(target->w / static_cast<double>(Director::kDesignWidth),
                     target->h / static_cast<double>(Director::kDesignHeight));
   // Whole-pixel bars, so that a copy at its own size still lands on whole pixels.
@@ -88,11 +93,32 @@ bool PixmanRenderer::drawsInto(const SDL_Surface* s) const {
 
 void PixmanRenderer::beginFrame() {
   if (!targetImage_) return;
-  const pixman_color_t black{0, 0, 0, 0xffff};
-  const pixman_box32_t all{0, 0, target_->w, target_->h};
-  pixman_image_set_clip_region32(targetImage_, nullptr);
-  pixman_image_fill_boxes(PIXMAN_OP_SRC, targetImage_, &black, 1, &all);
   // Whatever a scene puts beyond the design area stays out of the bars.
+  pixman_region32_t area;
+  pixman_region32_init_rect(&area, area_.x1, area_.y1, static_cast<unsigned>(area_.x2 - area_.x1),
+                            static_cast<unsigned>(area_.y2 - area_.y1));
+  pixman_image_set_clip_region32(targetImage_, &area);
+  pixman_region32_fini(&area);
+  clearDue_ = true;
+  queue_.clear();
+}
+
+// The frame starts from black, filled just before the first draw: only the bars when the frame's opaque copies
+// hide the whole design area (a scene's backdrop), which would hide the fill anyway.
+void PixmanRenderer::clear(bool areaCovered) {
+  if (!clearDue_) return;
+  clearDue_ = false;
+  const pixman_color_t black{0, 0, 0, 0xffff};
+  const int w = target_->w, h = target_->h;
+  const pixman_box32_t all{0, 0, w, h};
+  const pixman_box32_t bars[4] = {
+      {0, 0, w, area_.y1}, {0, area_.y2, w, h}, {0, area_.y1, area_.x1, area_.y2}, {area_.x2, area_.y1, w, area_.y2}};
+  pixman_image_set_clip_region32(targetImage_, nullptr);
+  if (!areaCovered)
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, targetImage_, &black, 1, &all);
+  else
+    for (const pixman_box32_t& bar : bars)
+      if (bar.x2 > bar.x1 && bar.y2 > bar.y1) pixman_image_fill_boxes(PIXMAN_OP_SRC, targetImage_, &black, 1, &bar);
   pixman_region32_t area;
   pixman_region32_init_rect(&area, area_.x1, area_.y1, static_cast<unsigned>(area_.x2 - area_.x1),
                             static_cast<unsigned>(area_.y2 - area_.y1));
@@ -100,7 +126,12 @@ void PixmanRenderer::beginFrame() {
   pixman_region32_fini(&area);
 }
 
-void PixmanRenderer::endFrame() { framePending_ = targetImage_ != nullptr; }
+void PixmanRenderer::endFrame() {
+  if (!targetImage_) return;
+  queue_.flush([this](const FrameQueue::Quad& q) { draw(*q.texture, q.src, q.world, q.opacity, q.opaque); });
+  clear(false);  // a frame that drew nothing is black
+  framePending_ = true;
+}
 
 void PixmanRenderer::present() {
   if (!framePending_) return;
@@ -214,7 +245,10 @@ pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
 }
 
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
-  if (!targetImage_ || opacity <= 0 || src.empty()) return;
+  if (targetImage_ && opacity > 0 && !src.empty()) queue_.add(texture, src, world, opacity, opaque);
+}
+
+void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
   Upload* u = uploaded(texture);
   View* v = u && u->pixels ? view(*u, src, opaque) : nullptr;
   if (!v) return;
@@ -229,19 +263,20 @@ void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine
   const double m00 = s * world.a, m01 = -s * world.c, m02 = offsetX_ + s * (world.c * h + world.tx);
   const double m10 = -s * world.b, m11 = s * world.d, m12 = offsetY_ + s * (H - world.d * h - world.ty);
 
+  const pixman_op_t copyOp = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
   if (m00 == 1 && m11 == 1 && m01 == 0 && m10 == 0 && whole(m02) && whole(m12)) {
-    const pixman_op_t op = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-    pixman_image_composite32(op, v->plain, mask, targetImage_, 0, 0, 0, 0, static_cast<int>(std::round(m02)),
-                             static_cast<int>(std::round(m12)), w, h);
+    const int x = static_cast<int>(std::round(m02)), y = static_cast<int>(std::round(m12));
+    clear(queue_.hidesDesign());
+    pixman_image_composite32(copyOp, v->plain, mask, targetImage_, 0, 0, 0, 0, x, y, w, h);
     return;
   }
   // Only moved, at the target's scale: the once-scaled copy is copied to the nearest pixel.
   if (scale_ != 1 && world.a == 1 && world.d == 1 && world.b == 0 && world.c == 0) {
     if (pixman_image_t* scaled = scaledView(*v, opaque)) {
-      const pixman_op_t op = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-      pixman_image_composite32(op, scaled, mask, targetImage_, 0, 0, 0, 0, static_cast<int>(std::lround(m02)),
-                               static_cast<int>(std::lround(m12)), pixman_image_get_width(scaled),
-                               pixman_image_get_height(scaled));
+      const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
+      const int sw = pixman_image_get_width(scaled), sh = pixman_image_get_height(scaled);
+      clear(queue_.hidesDesign());
+      pixman_image_composite32(copyOp, scaled, mask, targetImage_, 0, 0, 0, 0, x, y, sw, sh);
       return;
     }
   }
@@ -256,12 +291,43 @@ void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine
   back.m[1][1] = m00 / det;
   back.m[1][2] = (m10 * m02 - m00 * m12) / det;
   back.m[2][2] = 1;
+  clear(queue_.hidesDesign());
+  // Turned: only the pixels of the quad itself, each the nearest picture pixel (what SDL's software renderer
+  // shows too), gathered a band of rows at a time and blended as a plain picture; pixman's general path would
+  // fetch and blend the whole bounding box.
+  if ((m01 != 0 || m10 != 0) && turnedBand_) {
+    // Only turned, in a target of another scale: read from the once-scaled copy, whose few compact rows stay
+    // in the cache where the picture's page, read across its rows, would not.
+    pixman_image_t* from = v->plain;
+    const bool rigid = std::abs(world.a * world.a + world.b * world.b - 1) < 1e-4 &&
+                       std::abs(world.c * world.c + world.d * world.d - 1) < 1e-4;
+    if (rigid && scale_ != 1)
+      if (pixman_image_t* scaled = scaledView(*v, opaque)) from = scaled;
+    const int fw = pixman_image_get_width(from), fh = pixman_image_get_height(from);
+    const PixelBlock picture{pixman_image_get_data(from), fw, fh, pixman_image_get_stride(from) / 4};
+    const PixelBlock scratch{pixman_image_get_data(turnedBand_), target_->w, kTurnedBand,
+                             pixman_image_get_stride(turnedBand_) / 4};
+    const double sx = static_cast<double>(fw) / w, sy = static_cast<double>(fh) / h;
+    const double map[2][3] = {{back.m[0][0] * sx, back.m[0][1] * sx, back.m[0][2] * sx},
+                              {back.m[1][0] * sy, back.m[1][1] * sy, back.m[1][2] * sy}};
+    struct Blend {
+      PixmanRenderer* self;
+      pixman_image_t* mask;
+    } blend{this, mask};
+    gatherTurned(
+        picture, opaque, scratch, map, area_.x1, area_.y1, area_.x2, area_.y2,
+        [](void* context, int left, int top, int width, int rows) {
+          const auto* b = static_cast<Blend*>(context);
+          pixman_image_composite32(PIXMAN_OP_OVER, b->self->turnedBand_, b->mask, b->self->targetImage_, 0, 0, 0, 0,
+                                   left, top, width, rows);
+        },
+        &blend);
+    return;
+  }
   pixman_transform_t fixed;
   if (!pixman_transform_from_pixman_f_transform(&fixed, &back)) return;
   pixman_image_set_transform(v->mapped, &fixed);
-  // Scaled copies are filtered; rotated ones take the nearest pixel, three times faster and what SDL's
-  // software renderer shows too.
-  const bool rotated = m01 != 0 || m10 != 0;
+  const bool rotated = m01 != 0 || m10 != 0;  // only when the band could not be made
   pixman_image_set_filter(v->mapped, rotated ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
 
   double x0 = m02, x1 = m02, y0 = m12, y1 = m12;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/frame_queue.h"
 #include "engine/render/frame_renderer.h"
 
 struct SDL_Surface;
@@ -15,8 +16,10 @@ namespace eng {
 
 // Draws on the CPU with pixman straight into a 32-bit surface: the design area fitted into it and centred
 // (letterboxed) and nothing drawn beyond it, each picture quad one composite with its own affine transform and
-// bilinear filtering, plain copies as copies, opaque pictures without blending. Pictures are kept
-// premultiplied, one copy each, from first use until the picture or this renderer goes.
+// bilinear filtering, plain copies as copies, opaque pictures without blending, turned quads sampled over
+// their own area only (nearest pixel) and blended as plain pictures; a frame's quads wait for its end, so that what a
+// later opaque picture hides is left out. Pictures are kept premultiplied, one copy each, from first use until the
+// picture or this renderer goes.
 class PixmanRenderer : public FrameRenderer {
 public:
   // Draws into `target` (not owned; 32-bit RGB or ARGB); nullptr draws nothing until a target is set.
@@ -51,8 +54,8 @@ private:
   struct View {
     pixman_image_t* plain = nullptr;
     pixman_image_t* mapped = nullptr;
-    // The rectangle scaled once to the target's scale, for draws that only move it: copied, not filtered,
-    // every frame after.
+    // The rectangle scaled once to the target's scale, for draws that only move it (copied, not filtered, every
+    // frame after) or only turn it (sampled from these few compact rows).
     pixman_image_t* scaled = nullptr;
     double scaledFor = 0;
   };
@@ -63,16 +66,20 @@ private:
     std::unordered_map<uint64_t, View> views;
     SDL_Surface* taken = nullptr;  // the picture's own pixels, premultiplied in place, under `pixels`
   };
+  // Draws one quad of the frame, once the frame has ended and what is hidden is known.
+  void draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque);
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
   pixman_image_t* scaledView(View& view, bool opaque);
   pixman_image_t* opacityMask(int alpha);
+  void clear(bool areaCovered);
   static void release(void* upload);
   static void detach(Upload& upload);
   void shutdown();
 
   SDL_Surface* target_ = nullptr;
   pixman_image_t* targetImage_ = nullptr;
+  pixman_image_t* turnedBand_ = nullptr;  // a band of a turned picture's pixels, gathered to be blended
   // Design units to target pixels: x' = offsetX + scale·x, y' = offsetY + scale·(height − y).
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   // The design area's pixels (x1, y1, x2, y2): the frame draws only there, the rest are black bars.
@@ -81,7 +88,9 @@ private:
   } area_{};
   std::vector<std::unique_ptr<Upload>> uploads_;
   std::array<pixman_image_t*, 256> masks_{};
+  FrameQueue queue_;
   bool framePending_ = false;
+  bool clearDue_ = false;  // the frame's black fill waits for its first draw
 };
 
 // A pixman renderer drawing into a 640 × 1136 picture of its own: needs no window and no display.

@@ -57,15 +57,28 @@ const char* SdlRenderer::name() const {
 }
 
 void SdlRenderer::beginFrame() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);  // the whole target, bars too
   // Whatever a scene puts beyond the design area stays out of the bars. Set every frame: a resized window
   // changes the logical scale the clip is held in.
   const SDL_Rect area{0, 0, kWidth, kHeight};
   SDL_RenderSetClipRect(renderer_, &area);
+  clearDue_ = true;
+  queue_.clear();
+}
+
+// The frame starts from black, cleared just before its first draw; not at all when the frame's opaque copies
+// hide the whole target (a scene's backdrop in a window with no bars), which would hide it anyway.
+void SdlRenderer::clear(bool hidden) {
+  if (!clearDue_) return;
+  clearDue_ = false;
+  int w = 0, h = 0;
+  if (hidden && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w * kHeight == h * kWidth) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);  // the whole target, bars too
 }
 
 void SdlRenderer::endFrame() {
+  queue_.flush([this](const FrameQueue::Quad& q) { draw(*q.texture, q.src, q.world, q.opacity, q.opaque); });
+  clear(false);  // a frame that drew nothing is black
   // Batched commands reach the target here, so an offscreen picture is complete once the frame ends.
   SDL_RenderFlush(renderer_);
   framePending_ = true;
@@ -107,12 +120,17 @@ SDL_Texture* SdlRenderer::uploaded(Texture& texture) {
 }
 
 void SdlRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
+  if (opacity > 0 && !src.empty()) queue_.add(texture, src, world, opacity, opaque);
+}
+
+void SdlRenderer::draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
   SDL_Vertex v[4];
   if (!makeQuad(texture, src, world, opacity, v)) return;
   SDL_Texture* sdl = uploaded(texture);
   if (!sdl) return;
   // The blend mode is taken with each queued call, so one texture can hold opaque and translucent pictures.
   const bool copy = opaque && opacity >= 1;
+  clear(queue_.hidesDesign());
   if (copy) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, sdl, v, 4, kQuadIndices, 6);
   if (copy) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);

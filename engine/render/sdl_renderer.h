@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/frame_queue.h"
 #include "engine/render/frame_renderer.h"
 
 struct SDL_Renderer;
@@ -21,7 +22,9 @@ SDL_Texture* createSdlTexture(SDL_Renderer* renderer, const Texture& texture);
 
 // Draws through an SDL_Renderer whose logical size is the design size (640 × 1136, y down). Each picture quad
 // is one SDL_RenderGeometry call with the opacity as vertex alpha; opaque pictures at full opacity are drawn
-// without blending. Pictures are uploaded on first use and stay uploaded until the picture or this renderer goes.
+// without blending; a frame's quads wait for its end, so that what a later opaque picture hides is left out,
+// and a frame whose opaque pictures hide the whole target is not cleared first. Pictures are
+// uploaded on first use and stay uploaded until the picture or this renderer goes.
 class SdlRenderer : public FrameRenderer {
 public:
   // Takes ownership of `renderer`.
@@ -52,13 +55,19 @@ private:
     Texture* texture;
     SDL_Texture* sdl;
   };
+  // Draws one quad of the frame, once the frame has ended and what is hidden is known.
+  void draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque);
   SDL_Texture* uploaded(Texture& texture);
+  // Clears the frame if it is still to be cleared, unless `hidden` (opaque pictures hide it all).
+  void clear(bool hidden);
   static void release(void* upload);
   static void detach(Upload& upload);
 
   SDL_Renderer* renderer_;
   std::vector<std::unique_ptr<Upload>> uploads_;
   bool framePending_ = false;
+  bool clearDue_ = false;  // the frame's black fill waits for its first draw
+  FrameQueue queue_;
 };
 
 }  // namespace eng

@@ -3,43 +3,22 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
-#include <system_error>
-#include <thread>
-#include <tuple>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/render/picture_file.h"
 
 namespace eng {
 
 namespace {
-// The format SDL's renderers take without converting, so an upload is a plain copy.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 // A scene's few large atlas pages decide the time; more threads than that only wait.
 constexpr size_t kDecodeThreads = 4;
-
-SDL_Surface* toPixelFormat(SDL_Surface* surface) {
-  if (!surface || surface->format->format == kPixelFormat) return surface;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
-  SDL_FreeSurface(surface);
-  return converted;
-}
-// A picture as decoded that shows no transparency: no alpha channel, no palette, no colour key, or one its
-// decoder marked as needing no blending (a PNG without alpha stored in the renderers' four-channel format).
-bool isOpaque(SDL_Surface* surface) {
-  if (!surface) return false;
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  if (SDL_GetSurfaceBlendMode(surface, &mode) == 0 && mode == SDL_BLENDMODE_NONE) return true;
-  return !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->Amask &&
-         !SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_HasColorKey(surface);
-}
 }  // namespace
 
 Texture::Texture(std::string path, SDL_Surface* surface, bool fromFile)
-    : path_(std::move(path)), opaque_(isOpaque(surface)), surface_(toPixelFormat(surface)), fromFile_(fromFile) {
+    : path_(std::move(path)), opaque_(isOpaque(surface)), surface_(toRendererFormat(surface)), fromFile_(fromFile) {
   if (surface_) {
     width_ = surface_->w;
     height_ = surface_->h;
@@ -68,7 +47,7 @@ SDL_Surface* Texture::takePixels() {
 SDL_Surface* Texture::surface() const {
   if (surface_ || !fromFile_ || reloadFailed_) return surface_;
   std::string reason;
-  surface_ = toPixelFormat(decodePictureFile(path_, reason));
+  surface_ = toRendererFormat(decodePictureFile(path_, reason));
   if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
     reason = "its size changed";
     SDL_FreeSurface(surface_);
@@ -94,19 +73,34 @@ Ref<Texture> TextureCache::load(const std::string& fullPath) {
     // Decoded ahead, it is held only where loading it now would hold it.
     if (decoded.bytes > room()) {
       const bool kept = decoded.surface != nullptr;
-      const int width = kept ? decoded.surface->w : decoded.width, height = kept ? decoded.surface->h : decoded.height;
+      const int width = kept ? decoded.surface->w : decoded.check.width;
+      const int height = kept ? decoded.surface->h : decoded.check.height;
       decoded.reason = roomProblem(width, height, room());
       decoded.surface.reset();
-      decoded.width = 0;
+      decoded.check = {};
     }
-    if (decoded.width > 0) {
-      return hold(fullPath, make<Texture>(fullPath, decoded.width, decoded.height, decoded.opaque));
-    }
+    if (decoded.check.width > 0) return holdChecked(fullPath, decoded.check, decoded.file, decoded.identified);
     return store(fullPath, decoded.surface.release(), std::move(decoded.reason));
   }
+  if (!keepsPixels_) return check(fullPath);
   std::string reason;
   SDL_Surface* surface = decodePictureFile(fullPath, reason, room());
   return store(fullPath, surface, std::move(reason));
+}
+
+Ref<Texture> TextureCache::check(const std::string& fullPath) {
+  FileIdentity file;
+  const bool identified = fileIdentity(fullPath, file);
+  PictureCheck picture;
+  std::string reason;
+  if (const Checked* checked = checkedAlready(fullPath, file, identified)) {
+    picture = checked->picture;
+    reason = roomProblem(picture.width, picture.height, room());
+  } else if (!checkPictureFile(fullPath, reason, room(), picture)) {
+    return store(fullPath, nullptr, std::move(reason));
+  }
+  if (!reason.empty()) return store(fullPath, nullptr, std::move(reason));
+  return holdChecked(fullPath, picture, file, identified);
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
@@ -119,6 +113,7 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
     if (textures_.count(path) || failed_.count(path) || waiting_.count(path) ||
         std::find(todo.begin(), todo.end(), path) != todo.end())
       continue;
+    if (FileIdentity file; !keepsPixels_ && fileIdentity(path, file) && checkedAlready(path, file, true)) continue;
     // Only what fits the budget with everything held and waiting decodes ahead; load() decides on the rest in
     // the order of the loads, and says what is wrong with a header that is not sound.
     int width = 0, height = 0;
@@ -130,34 +125,21 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
     rooms.push_back(bytes);
   }
   std::vector<Decoded> results(todo.size());
-  std::atomic<size_t> next{0};
-  // Pictures not kept are checked as load() checks them and let go at once, so that a scene's pages are never
-  // all held together.
-  auto work = [&, keep = keepsPixels_] {
-    for (size_t i; (i = next++) < todo.size();) {
-      Decoded& d = results[i];
-      SDL_Surface* surface = decodePictureFile(todo[i], d.reason, rooms[i]);
-      if (surface) d.bytes = pictureBytes(surface->w, surface->h);
-      if (surface && !keep) {
-        d.opaque = isOpaque(surface);
-        surface = toPixelFormat(surface);
-        if (!surface) d.reason = std::string("cannot be converted: ") + SDL_GetError();
-        if (surface) std::tie(d.width, d.height) = std::pair{surface->w, surface->h};
-        SDL_FreeSurface(std::exchange(surface, nullptr));
-      }
-      d.surface = {surface, SDL_FreeSurface};
+  // Pictures not kept are checked as load() checks them, so that a scene's pages are never all held together.
+  runInParallel(todo.size(), kDecodeThreads, [&, keep = keepsPixels_](size_t i) {
+    Decoded& d = results[i];
+    if (!keep) {
+      d.identified = fileIdentity(todo[i], d.file);
+      if (checkPictureFile(todo[i], d.reason, rooms[i], d.check))
+        d.bytes = pictureBytes(d.check.width, d.check.height);
+      else
+        d.check = {};
+      return;
     }
-  };
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t threads = std::min({todo.size(), kDecodeThreads, cores});
-  std::vector<std::thread> helpers;
-  try {
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  } catch (const std::system_error&) {
-    // no more threads to be had: those running, and this one, share the rest
-  }
-  work();
-  for (std::thread& t : helpers) t.join();
+    SDL_Surface* surface = decodePictureFile(todo[i], d.reason, rooms[i]);
+    if (surface) d.bytes = pictureBytes(surface->w, surface->h);
+    d.surface = {surface, SDL_FreeSurface};
+  });
   for (size_t i = 0; i < todo.size(); ++i) {
     results[i].asked = period_;
     waitingBytes_ += results[i].bytes;
@@ -191,6 +173,19 @@ Ref<Texture> TextureCache::store(const std::string& fullPath, SDL_Surface* surfa
   }
   if (!keepsPixels_) texture->releasePixels();
   return hold(fullPath, std::move(texture));
+}
+
+const TextureCache::Checked* TextureCache::checkedAlready(const std::string& fullPath, const FileIdentity& file,
+                                                          bool identified) const {
+  if (!identified) return nullptr;
+  auto it = checked_.find(fullPath);
+  return it != checked_.end() && it->second.file == file ? &it->second : nullptr;
+}
+
+Ref<Texture> TextureCache::holdChecked(const std::string& fullPath, const PictureCheck& picture,
+                                       const FileIdentity& file, bool identified) {
+  if (identified) checked_[fullPath] = Checked{file, picture};
+  return hold(fullPath, make<Texture>(fullPath, picture.width, picture.height, picture.opaque));
 }
 
 Ref<Texture> TextureCache::hold(const std::string& fullPath, Ref<Texture> texture) {

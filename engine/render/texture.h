@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/io/asset_faults.h"
+#include "engine/io/read_file.h"
 #include "engine/render/picture_file.h"
 
 struct SDL_Surface;
@@ -62,6 +63,7 @@ public:
     textures_.clear();
     failed_.clear();
     waiting_.clear();
+    checked_.clear();
     heldBytes_ = waitingBytes_ = 0;
   }
   size_t size() const { return textures_.size(); }
@@ -71,7 +73,8 @@ public:
   // data): it is decoded again if it is asked for again.
   void dropUnused(long period);
   // Pictures are checked as they load, then their pixels let go until something draws them (for a process
-  // with no renderer of its own).
+  // with no renderer of its own). A file checked once is not decoded again to be checked while it stays the
+  // same file on disk (same identity).
   void setKeepsPixels(bool on) { keepsPixels_ = on; }
   // Where faults go; without, they are only said.
   void setFaults(AssetFaults* faults) { faults_ = faults; }
@@ -87,16 +90,29 @@ private:
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
     std::string reason;
     long asked = 0;
-    // Checked and let go at once when pixels are not kept (no surface then).
-    int width = 0, height = 0;
-    bool opaque = false;
-    size_t bytes = 0;  // counted against the budget
+    // Checked, and nothing kept, when pixels are not kept (no surface then; no width when it failed).
+    PictureCheck check;
+    size_t bytes = 0;   // counted against the budget
+    FileIdentity file;  // taken before it was read
+    bool identified = false;
+  };
+  // A picture file that decoded soundly, as it was then.
+  struct Checked {
+    FileIdentity file;
+    PictureCheck picture;
   };
   struct Held {
     Ref<Texture> texture;
     long asked = 0;
   };
   Ref<Texture> store(const std::string& fullPath, SDL_Surface* surface, std::string reason);
+  // A picture whose pixels are not kept: checked, or taken as checked while its file stays the same file.
+  Ref<Texture> check(const std::string& fullPath);
+  // The check of this file when its identity still stands, else null.
+  const Checked* checkedAlready(const std::string& fullPath, const FileIdentity& file, bool identified) const;
+  // Holds a picture checked and not kept, and notes the check when the file's identity was had.
+  Ref<Texture> holdChecked(const std::string& fullPath, const PictureCheck& picture, const FileIdentity& file,
+                           bool identified);
   // Keeps the texture and counts its pixels against the budget.
   Ref<Texture> hold(const std::string& fullPath, Ref<Texture> texture);
   // What a load may still take.
@@ -105,6 +121,7 @@ private:
   std::map<std::string, Decoded, std::less<>> waiting_;  // prefetched, not loaded yet
   std::map<std::string, Held, std::less<>> textures_;
   std::map<std::string, bool, std::less<>> failed_;
+  std::map<std::string, Checked, std::less<>> checked_;
   AssetFaults* faults_ = nullptr;
   long period_ = 0;
   bool keepsPixels_ = true;

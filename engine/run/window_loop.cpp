@@ -134,7 +134,8 @@ public:
       due_ -= ticksPerFrame_;
     }
     renderer.present();
-    return true;
+    // The last frame asked for is on screen: no need to wait for the next one to end.
+    return options_.frames <= 0 || director_.frame() < options_.frames;
   }
 
   // How long until the next step is due, for a loop that waits by itself.
@@ -327,6 +328,11 @@ float fittedScale(float scale) {
 
 // The window, its renderer and the loop over them, or nullptr and `error`.
 std::unique_ptr<WindowSession> openWindow(Director& director, const WindowOptions& options, std::string& error) {
+#ifndef __EMSCRIPTEN__
+  // The game takes no text, so X's input method has no keys to compose; left alone it would read the locale's
+  // whole compose table, a character at a time (a tenth of the start-up), when SDL opens it.
+  SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;

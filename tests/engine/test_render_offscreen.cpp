@@ -400,4 +400,116 @@ TEST_F(RenderTest, CaptureIsTheWholeDesignArea) {
   SDL_FreeSurface(shot);
 }
 
+// A turned picture draws over its own quad only: a red square turned 45° over blue, at full and half opacity,
+// at design size and in the default window's 0.75, shows red (or half red) inside its diamond and leaves the
+// rest of its bounding box as it was; turned further in later frames, it allocates nothing.
+struct TurnedCase {
+  const char* name;
+  int width, height;
+  float opacity;
+};
+
+void PrintTo(const TurnedCase& c, std::ostream* os) { *os << c.name; }
+
+class TurnedPicture : public RenderTest, public ::testing::WithParamInterface<TurnedCase> {};
+
+TEST_P(TurnedPicture, CoversItsOwnQuadOnly) {
+  const TurnedCase& c = GetParam();
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGB888);
+  eng::PixmanRenderer r(target);
+  writeSolidPng((root() / "blue.png").string(), 640, 1136, kBlue);
+  Ref<Sprite> backdrop = Sprite::create("blue.png");
+  backdrop->setAnchorPoint({0, 0});
+  scene_->addChild(backdrop);
+  writeSolidPng((root() / "red.png").string(), 40, 40, kRed);
+  Ref<Sprite> turned = Sprite::create("red.png");  // anchored at its centre
+  turned->setPosition(320, 568);
+  turned->setRotation(45);  // a diamond reaching 28 design units from its centre
+  turned->setOpacity(c.opacity);
+  scene_->addChild(turned);
+  director().drawScene(r);
+  const float scale = static_cast<float>(c.width) / 640;
+  auto at = [&](float x, float y) {
+    return designPixel(target, static_cast<int>(x * scale), static_cast<int>(y * scale));
+  };
+  const int red = c.opacity < 1 ? 128 : 255;
+  for (auto [dx, dy] : {std::pair{0, 0}, {12, 12}, {-12, 12}, {20, 0}, {0, -20}}) {
+    const Rgb inside = at(320.0f + static_cast<float>(dx), 568.0f + static_cast<float>(dy));
+    EXPECT_NEAR(inside.r, red, 2) << dx << ", " << dy;
+    EXPECT_NEAR(inside.b, 255 - red, 2) << dx << ", " << dy;
+  }
+  for (auto [dx, dy] : {std::pair{25, 25}, {-25, 25}, {25, -25}, {-25, -25}})
+    EXPECT_EQ(at(320.0f + static_cast<float>(dx), 568.0f + static_cast<float>(dy)), kBlue) << dx << ", " << dy;
+  // Turning on, frame after frame, takes no memory.
+  const long before = allocationCount();
+  for (int angle = 50; angle < 400; angle += 35) {
+    turned->setRotation(static_cast<float>(angle));
+    director().drawScene(r);
+  }
+  EXPECT_EQ(allocationCount() - before, 0);
+  SDL_FreeSurface(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TurnedPicture,
+                         ::testing::Values(TurnedCase{"DesignSize", 640, 1136, 1},
+                                           TurnedCase{"DesignSizeHalf", 640, 1136, 0.5f},
+                                           TurnedCase{"Window", 480, 852, 1}, TurnedCase{"WindowHalf", 480, 852, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each frame starts from black, bars included, whatever the target held: the fill is left out only under an
+// opaque picture copied over the whole design area, and then the bars are still filled. Both software
+// renderers, in targets with bars at the sides (SDL's) or above and below (pixman's).
+struct ClearCase {
+  const char* name;
+  bool sdl;
+  bool backdrop;  // the first draw: an opaque backdrop over the whole area, or a small square
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameClear : public RenderTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(FrameClear, LeavesNothingOfTheLastFrame) {
+  const ClearCase& c = GetParam();
+  const int width = c.sdl ? 700 : 320, height = c.sdl ? 1136 : 800;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+  std::unique_ptr<eng::FrameRenderer> r;
+  if (c.sdl) {
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(target);
+    SDL_RenderSetLogicalSize(software, 640, 1136);  // 30 pixels of bar on either side
+    r = std::make_unique<eng::SdlRenderer>(software);
+  } else {
+    r = std::make_unique<eng::PixmanRenderer>(target);  // 116 pixels of bar above and below
+  }
+  Ref<Sprite> first = square(kRed);
+  if (c.backdrop) {
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(green, nullptr, SDL_MapRGB(green->format, 0, 255, 0));
+    first = Sprite::createWithTexture(eng::make<eng::Texture>("green", green));
+  }
+  ASSERT_TRUE(!c.backdrop || first->texture()->opaque());
+  first->setAnchorPoint({0, 0});
+  scene_->addChild(first);
+  for (int frame = 0; frame < 2; ++frame) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));  // what the last frame left
+    director().drawScene(*r);
+    auto pixel = [&](int x, int y) {  // y from the top
+      Uint32 v = static_cast<Uint32*>(target->pixels)[y * target->pitch / 4 + x];
+      return Rgb{static_cast<int>(v >> 16 & 255), static_cast<int>(v >> 8 & 255), static_cast<int>(v & 255)};
+    };
+    EXPECT_EQ(pixel(2, 2), kBlack) << "a bar, frame " << frame;
+    EXPECT_EQ(pixel(width - 3, height - 3), kBlack) << "a bar, frame " << frame;
+    EXPECT_EQ(pixel(width / 2, height / 2), c.backdrop ? kGreen : kBlack) << "the area, frame " << frame;
+  }
+  r.reset();
+  SDL_FreeSurface(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, FrameClear,
+                         ::testing::Values(ClearCase{"PixmanUnderABackdrop", false, true},
+                                           ClearCase{"PixmanUnderASquare", false, false},
+                                           ClearCase{"SdlUnderABackdrop", true, true},
+                                           ClearCase{"SdlUnderASquare", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

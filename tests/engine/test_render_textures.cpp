@@ -4,11 +4,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/render/texture.h"
 #include "render_pixels.h"
@@ -64,15 +68,19 @@ TEST(TextureCache, AFileThatCannotBeHadGivesNothingAndOneMessageWithTheReason) {
        "does not decode: a chunk runs past the end of the file"},
       {"", "No such file or directory"},
   };
-  for (const Case& c : cases) {
-    eng::TextureCache cache;
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(cache.load(c.file)) << c.file;
-    EXPECT_FALSE(cache.load(c.file)) << c.file;
-    std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said.rfind("asset error: cannot load picture " + c.file + ": " + c.reason, 0), 0u) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line, once: " << said;
-    EXPECT_EQ(cache.size(), 0u);
+  // Checked only, its pixels not kept, a picture is refused for the same reason.
+  for (bool keep : {true, false}) {
+    for (const Case& c : cases) {
+      eng::TextureCache cache;
+      cache.setKeepsPixels(keep);
+      ::testing::internal::CaptureStderr();
+      EXPECT_FALSE(cache.load(c.file)) << c.file;
+      EXPECT_FALSE(cache.load(c.file)) << c.file;
+      std::string said = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(said.rfind("asset error: cannot load picture " + c.file + ": " + c.reason, 0), 0u) << said;
+      EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line, once: " << said;
+      EXPECT_EQ(cache.size(), 0u);
+    }
   }
 }
 
@@ -297,4 +305,104 @@ TEST(TextureCache, PicturesNotKeptAreCheckedThenDecodedAgainToDraw) {
   EXPECT_FALSE(letGo.load(junk));
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(faults.count(), 1);
+}
+
+// A picture whose pixels are not kept is decoded once to be checked: while its file stays the same file (device,
+// inode, size, modification time) a later load takes the check as it stands, so bytes garbled behind the
+// file's back still load; a file rewritten, replaced or touched is checked again.
+TEST(TextureCache, APictureCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
+  enum class Change { BytesOnly, BytesAndTime, ReplacedLookingTheSame, RewrittenLarger };
+  struct Case {
+    const char* name;
+    Change change;
+    bool held;
+    int width;
+  } cases[] = {
+      {"garbled in place, its time put back", Change::BytesOnly, true, 4},
+      {"garbled in place", Change::BytesAndTime, false, 0},
+      {"replaced by a garbled file of the same size and time", Change::ReplacedLookingTheSame, false, 0},
+      {"rewritten as a larger picture", Change::RewrittenLarger, true, 6},
+  };
+  for (const Case& c : cases) {
+    for (bool ahead : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (ahead ? ", decoded ahead" : ""));
+      TempFolder dir;
+      const std::string file = dir.file("a.png");
+      writeSolidPng(file, 4, 3, kRed);
+      eng::AssetFaults faults;
+      eng::TextureCache cache;
+      cache.setKeepsPixels(false);
+      cache.setFaults(&faults);
+      cache.setPeriod(1);
+      ASSERT_TRUE(cache.load(file));
+      cache.setPeriod(2);
+      cache.dropUnused(2);
+      ASSERT_EQ(cache.size(), 0u);
+
+      struct stat before;
+      ASSERT_EQ(::stat(file.c_str(), &before), 0);
+      std::string bytes = TempFolder::read(file);
+      std::fill(bytes.begin() + 41, bytes.end() - 12, 'x');  // past the header, into the pixels' chunk
+      const timespec times[2] = {before.st_atim, before.st_mtim};
+      switch (c.change) {
+        case Change::BytesOnly:
+        case Change::BytesAndTime: {
+          std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write(bytes.data(), bytes.size());
+          if (c.change == Change::BytesOnly) ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+          break;
+        }
+        case Change::ReplacedLookingTheSame: {
+          const std::string other = dir.write("other.png", bytes);
+          ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+          std::filesystem::rename(other, file);
+          break;
+        }
+        case Change::RewrittenLarger: writeSolidPng(file, 6, 3, kBlue); break;
+      }
+      if (ahead) cache.prefetch({file});
+      ::testing::internal::CaptureStderr();
+      eng::Ref<eng::Texture> again = cache.load(file);
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(bool(again), c.held) << said;
+      EXPECT_EQ(faults.count(), c.held ? 0 : 1) << said;
+      if (again) EXPECT_EQ(again->width(), c.width);
+      if (!again) EXPECT_NE(said.find("cannot load picture " + file + ": does not decode"), std::string::npos) << said;
+    }
+  }
+}
+
+// Checking a picture without keeping its pixels gives decoding's verdict and reason, size and opacity, for
+// every layout the reader takes (the PNG reader's seed corpus: palettes, grey, 16 bits, interlaced, a BMP)
+// whole, cut short or with a byte changed.
+TEST(PictureCheck, GivesWhatDecodingGivesForEveryLayoutWholeOrDamaged) {
+  const std::filesystem::path corpus = std::filesystem::path(SANDBAG_SOURCE_DIR) / "tests/fuzz/corpus/png";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    const std::string whole = TempFolder::read(entry.path().string());
+    std::string flipped = whole;
+    flipped[flipped.size() / 2] ^= 0x5a;
+    const std::pair<const char*, std::string> versions[] = {{"whole", whole},
+                                                            {"cut in half", whole.substr(0, whole.size() / 2)},
+                                                            {"its end cut", whole.substr(0, whole.size() - 20)},
+                                                            {"a byte changed", flipped}};
+    for (const auto& [how, bytes] : versions) {
+      SCOPED_TRACE(entry.path().filename().string() + ", " + how);
+      std::string decodeReason, checkReason;
+      SDL_Surface* decoded = eng::decodePicture(bytes, decodeReason, 1u << 20);
+      const bool opaque = eng::isOpaque(decoded);  // as decoded, before any conversion
+      decoded = eng::toRendererFormat(decoded);
+      eng::PictureCheck check;
+      const bool checked = eng::checkPicture(bytes, checkReason, 1u << 20, check);
+      ASSERT_EQ(checked, decoded != nullptr) << checkReason << " / " << decodeReason;
+      if (decoded) {
+        EXPECT_EQ((std::array{check.width, check.height}), (std::array{decoded->w, decoded->h}));
+        EXPECT_EQ(check.opaque, opaque);
+      } else {
+        EXPECT_EQ(checkReason, decodeReason);
+      }
+      SDL_FreeSurface(decoded);
+    }
+    ++files;
+  }
+  EXPECT_GE(files, 10);
 }

@@ -169,4 +169,28 @@ TEST(TouchPointColours, FiveColoursByIdentifierThenRoundAgain) {
   for (auto [id, colour] : cases) EXPECT_EQ(TouchPoint::colourFor(id), colour) << "touch " << id;
 }
 
+// In a browser the music, the mission select's heroes and the rank panel's pictures come with the second
+// package: the intro plays on without the music and START opens the board, its loading look up; the music and
+// the mission select's second step come the frame the rest has arrived. Nothing asks for those files
+// meanwhile (a file refused once stays refused).
+TEST_F(HomeSceneTest, TheMusicAndTheMissionSelectsSecondStepWaitForTheLateAssets) {
+  bool arrived = false;
+  director().platform().assetsArrived = [&] { return arrived; };
+  start();
+  untilIntroDone();
+  tap(320, 10);
+  frames(60);
+  EXPECT_EQ(director().sound().musicState(), eng::MusicState::None);
+  EXPECT_TRUE(director().sound().musicPath().empty());
+  EXPECT_NE(named("missionSelectBoard"), nullptr);
+  EXPECT_TRUE(named("missionSelectLoading")->isVisible());
+  EXPECT_EQ(named("missionButton1"), nullptr);
+
+  arrived = true;
+  frames(1);
+  EXPECT_EQ(director().sound().musicState(), eng::MusicState::Playing);
+  EXPECT_NE(named("missionButton1"), nullptr);
+  EXPECT_FALSE(named("missionSelectLoading")->isVisible());
+}
+
 }  // namespace

@@ -10,7 +10,7 @@ const os = require('os');
 const { serve, launch, until, colour } = require('./browser');
 
 const battleSeconds = Number(process.argv[2] || 60);
-const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
+const mb = (n) => (n / 1e6).toFixed(3) + ' MB';
 
 // Counts the frames the game shows (each is one putImageData of the window surface) and notes when the
 // canvas first holds a drawn frame.

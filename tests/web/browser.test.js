@@ -201,6 +201,44 @@ test('after the first visit the game starts with no network', async () => {
   await context.close();
 });
 
+// The title needs only the first package. With the second held back on its way, the title comes up and START
+// opens the mission select's board, which waits under its loading look; the moment the second arrives the
+// cards come, and mission 1 starts.
+test('the title plays before the second package has arrived; the mission select waits for it', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.setViewport({ width: 600, height: 900 });
+  let release, asked = false;
+  const arrived = new Promise((resolve) => { release = resolve; });
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (request.url().endsWith('/sandbag-late.data')) {
+      asked = true;
+      await arrived;
+    }
+    request.continue();
+  });
+  await page.goto(server.url, { waitUntil: 'load' });
+  assert.ok(await see(page, 'start', is.startButton, 30000), 'the title shows with the second package held back');
+  assert.ok(asked, 'the second package is on its way');
+  await settle(1500);  // the title's entrance has played
+  await screenshot(page, 'second-package-on-its-way-title');
+  const finger = pointer(page, false);
+  await finger.tap(320, 260);
+  assert.ok(await see(page, 'plate', is.olivePlate, 10000), 'START opens the mission select\'s board');
+  await settle(1500);
+  assert.ok(!is.desert(await colour(page, spots.missionCard)), 'its cards wait for the second package');
+  await screenshot(page, 'second-package-on-its-way-mission-select');
+  release();
+  assert.ok(await see(page, 'missionCard', is.desert, 10000), 'the cards come once it has arrived');
+  await settle(800);
+  await finger.tap(109, 570);
+  assert.ok(await see(page, 'no', is.red, 15000), 'mission 1 starts');
+  assert.deepStrictEqual(errors, [], 'no page or console error');
+  await context.close();
+});
+
 test('a bad option says so on the page and on the console', async () => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
