@@ -45,6 +45,7 @@ inline double processCpuMilliseconds(pid_t pid) {
 inline SampledRun runSampled(const std::vector<std::string>& command, int cpu = -1) {
   std::vector<std::string> args = command;
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   SampledRun run;

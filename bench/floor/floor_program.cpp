@@ -83,13 +83,14 @@ void drawFrame(const Options& o, pixman_image_t* target, pixman_image_t* backdro
     pixman_image_composite32(PIXMAN_OP_SRC, backdrop, nullptr, target, x, y, 0, 0, x, y, w, h);
   });
   // Sprites spread over the window, moving from frame to frame.
-  const long whole = o.blended / (kSprite * kSprite);
-  const int rest = static_cast<int>(o.blended % (kSprite * kSprite) / kSprite);
+  constexpr long kSpriteArea = static_cast<long>(kSprite) * kSprite;
+  const long whole = o.blended / kSpriteArea;
+  const int rest = static_cast<int>(o.blended % kSpriteArea / kSprite);
   for (long i = 0; i <= whole; ++i) {
     const int h = i < whole ? kSprite : rest;
     if (h == 0) break;
-    const int x = static_cast<int>((i * 97 + frame * 3) % (o.width - kSprite + 1));
-    const int y = static_cast<int>((i * 61 + frame * 2) % (o.height - kSprite + 1));
+    const int x = static_cast<int>((i * 97 + frame * 3L) % (o.width - kSprite + 1));
+    const int y = static_cast<int>((i * 61 + frame * 2L) % (o.height - kSprite + 1));
     pixman_image_composite32(PIXMAN_OP_OVER, sprite, nullptr, target, 0, 0, 0, 0, x, y, kSprite, h);
   }
 }

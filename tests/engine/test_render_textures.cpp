@@ -348,7 +348,9 @@ TEST(TextureCache, APictureCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
         case Change::BytesOnly:
         case Change::BytesAndTime: {
           std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write(bytes.data(), bytes.size());
-          if (c.change == Change::BytesOnly) ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+          if (c.change == Change::BytesOnly) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+          }
           break;
         }
         case Change::ReplacedLookingTheSame: {
@@ -365,8 +367,11 @@ TEST(TextureCache, APictureCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
       const std::string said = ::testing::internal::GetCapturedStderr();
       EXPECT_EQ(bool(again), c.held) << said;
       EXPECT_EQ(faults.count(), c.held ? 0 : 1) << said;
-      if (again) EXPECT_EQ(again->width(), c.width);
-      if (!again) EXPECT_NE(said.find("cannot load picture " + file + ": does not decode"), std::string::npos) << said;
+      if (again) {
+        EXPECT_EQ(again->width(), c.width);
+      } else {
+        EXPECT_NE(said.find("cannot load picture " + file + ": does not decode"), std::string::npos) << said;
+      }
     }
   }
 }
