@@ -131,6 +131,7 @@ void Director::stepFrame(bool draw) {
       old->cleanup();
     }
     old = nullptr;  // destroyed here, with every node and pending timer of it
+    if (renderer_) renderer_->sceneChanged();
     if (nextMaker_) {
       armatureData_->dropUnused(assetPeriod_ + 1);
       textures_->dropUnused(assetPeriod_ + 1);
