@@ -8,6 +8,7 @@
 #include <pixman.h>
 
 #include "engine/core/director.h"
+#include "engine/core/hand_back_memory.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/render/turned_blit.h"
@@ -25,6 +26,10 @@ pixman_format_code_t pixmanFormat(Uint32 sdlFormat) {
     default: return static_cast<pixman_format_code_t>(0);
   }
 }
+
+// A scaled copy not drawn for this many frames (one to two seconds) goes: a scene's boards and help pages are
+// seen for a moment, then hidden for the rest of it.
+constexpr long kSweepFrames = 60;
 
 // Within a thousandth of a pixel of a whole number: such a copy lands on whole pixels.
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
@@ -101,6 +106,7 @@ void PixmanRenderer::beginFrame() {
   pixman_region32_fini(&area);
   clearDue_ = true;
   queue_.clear();
+  if (++frames_ % kSweepFrames == 0) sweepScaled();
 }
 
 // The frame starts from black, filled just before the first draw: only the bars when the frame's opaque copies
@@ -240,7 +246,18 @@ void PixmanRenderer::sceneChanged() {
     for (auto& [key, v] : u->views) dropScaled(v);
 }
 
+void PixmanRenderer::sweepScaled() {
+  const size_t before = copyBytes_;
+  for (const std::unique_ptr<Upload>& u : uploads_)
+    for (auto& [key, v] : u->views)
+      if (v.scaledUsed < sweep_) dropScaled(v);
+  ++sweep_;
+  // Copies are large: freed inside the heap they would stay counted against the process.
+  if (copyBytes_ < before) handBackFreedMemory();
+}
+
 pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
+  v.scaledUsed = sweep_;
   if (v.scaled && v.scaledFor == scale_) return v.scaled;
   dropScaled(v);
   const int w = pixman_image_get_width(v.plain), h = pixman_image_get_height(v.plain);

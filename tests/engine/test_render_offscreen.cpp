@@ -298,6 +298,24 @@ TEST_F(RenderTest, ScaledCopiesCountAgainstTheBudgetAndGoWithTheScene) {
   SDL_FreeSurface(small);
 }
 
+// A scaled copy that goes undrawn for a few seconds (a board seen once) goes; one drawn every frame stays.
+TEST_F(RenderTest, AScaledCopyUndrawnForAWhileGoes) {
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
+  eng::PixmanRenderer r(small);
+  Ref<Sprite> shown = square(kRed, 200, 400), seenOnce = square(kGreen, 300, 400);
+  scene_->addChild(shown);
+  scene_->addChild(seenOnce);
+  director().drawScene(r);
+  EXPECT_EQ(director().textures().copyBytes(), 2 * 15 * 15 * 4u);
+  seenOnce->setVisible(false);
+  for (int frame = 0; frame < 120; ++frame) director().drawScene(r);
+  EXPECT_EQ(director().textures().copyBytes(), 15 * 15 * 4u);
+  seenOnce->setVisible(true);
+  director().drawScene(r);
+  EXPECT_EQ(director().textures().copyBytes(), 2 * 15 * 15 * 4u);
+  SDL_FreeSurface(small);
+}
+
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
   Ref<Sprite> s = square(kRed);
   scene_->addChild(s);
