@@ -30,6 +30,7 @@ pixman_format_code_t pixmanFormat(Uint32 sdlFormat) {
 // A scaled copy not drawn for this many frames (one to two seconds) goes: a scene's boards and help pages are
 // seen for a moment, then hidden for the rest of it.
 constexpr long kSweepFrames = 60;
+constexpr size_t kHandBackBytes = 1 << 20;
 
 // Within a thousandth of a pixel of a whole number: such a copy lands on whole pixels.
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
@@ -252,8 +253,8 @@ void PixmanRenderer::sweepScaled() {
     for (auto& [key, v] : u->views)
       if (v.scaledUsed < sweep_) dropScaled(v);
   ++sweep_;
-  // Copies are large: freed inside the heap they would stay counted against the process.
-  if (copyBytes_ < before) handBackFreedMemory();
+  // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
+  if (before - copyBytes_ >= kHandBackBytes) handBackFreedMemory();
 }
 
 pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
