@@ -4,12 +4,9 @@
 #include <cassert>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/anim/armature.h"
 #include "engine/audio/recording_sound_engine.h"
+#include "engine/core/hand_back_memory.h"
 #include "engine/input/input_observer.h"
 #include "engine/input/touch.h"
 #include "engine/io/random.h"
@@ -22,14 +19,6 @@ namespace eng {
 
 namespace {
 Director* gDirector = nullptr;
-
-// Reading and decoding a scene's files leaves megabytes free inside the heap, which stay counted against the
-// process until they are handed back.
-void handBackFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
 }  // namespace
 
 Director::Director(Services services)
@@ -131,6 +120,7 @@ void Director::stepFrame(bool draw) {
       old->cleanup();
     }
     old = nullptr;  // destroyed here, with every node and pending timer of it
+    if (renderer_) renderer_->sceneChanged();
     if (nextMaker_) {
       armatureData_->dropUnused(assetPeriod_ + 1);
       textures_->dropUnused(assetPeriod_ + 1);

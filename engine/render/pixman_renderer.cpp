@@ -8,6 +8,7 @@
 #include <pixman.h>
 
 #include "engine/core/director.h"
+#include "engine/core/hand_back_memory.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/render/turned_blit.h"
@@ -25,6 +26,11 @@ pixman_format_code_t pixmanFormat(Uint32 sdlFormat) {
     default: return static_cast<pixman_format_code_t>(0);
   }
 }
+
+// A scaled copy not drawn for this many frames (one to two seconds) goes: a scene's boards and help pages are
+// seen for a moment, then hidden for the rest of it.
+constexpr long kSweepFrames = 60;
+constexpr size_t kHandBackBytes = 1 << 20;
 
 // Within a thousandth of a pixel of a whole number: such a copy lands on whole pixels.
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
@@ -101,6 +107,7 @@ void PixmanRenderer::beginFrame() {
   pixman_region32_fini(&area);
   clearDue_ = true;
   queue_.clear();
+  if (++frames_ % kSweepFrames == 0) sweepScaled();
 }
 
 // The frame starts from black, filled just before the first draw: only the bars when the frame's opaque copies
@@ -154,7 +161,7 @@ void PixmanRenderer::detach(Upload& u) {
   for (auto& [key, v] : u.views) {
     if (v.plain) pixman_image_unref(v.plain);
     if (v.mapped) pixman_image_unref(v.mapped);
-    if (v.scaled) pixman_image_unref(v.scaled);
+    u.owner->dropScaled(v);
   }
   u.views.clear();
   if (u.pixels) pixman_image_unref(std::exchange(u.pixels, nullptr));
@@ -223,14 +230,46 @@ pixman_image_t* PixmanRenderer::opacityMask(int alpha) {
   return mask;
 }
 
+void PixmanRenderer::countCopies(long bytes) {
+  copyBytes_ += bytes;
+  if (Director::exists()) Director::get().textures().setCopyBytes(copyBytes_);
+}
+
+void PixmanRenderer::dropScaled(View& v) {
+  if (!v.scaled) return;
+  countCopies(-static_cast<long>(pictureBytes(pixman_image_get_width(v.scaled), pixman_image_get_height(v.scaled))));
+  pixman_image_unref(std::exchange(v.scaled, nullptr));
+}
+
+// Later scenes draw other parts of the shared pages: copies kept for every scene would keep growing.
+void PixmanRenderer::sceneChanged() {
+  for (const std::unique_ptr<Upload>& u : uploads_)
+    for (auto& [key, v] : u->views) dropScaled(v);
+}
+
+void PixmanRenderer::sweepScaled() {
+  const size_t before = copyBytes_;
+  for (const std::unique_ptr<Upload>& u : uploads_)
+    for (auto& [key, v] : u->views)
+      if (v.scaledUsed < sweep_) dropScaled(v);
+  ++sweep_;
+  // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
+  if (before - copyBytes_ >= kHandBackBytes) handBackFreedMemory();
+}
+
 pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
+  v.scaledUsed = sweep_;
   if (v.scaled && v.scaledFor == scale_) return v.scaled;
-  if (v.scaled) pixman_image_unref(std::exchange(v.scaled, nullptr));
+  dropScaled(v);
   const int w = pixman_image_get_width(v.plain), h = pixman_image_get_height(v.plain);
   const int sw = static_cast<int>(std::lround(w * scale_)), sh = static_cast<int>(std::lround(h * scale_));
   if (sw <= 0 || sh <= 0) return nullptr;
+  // Past the budget the picture is drawn from its own pixels, filtered each time.
+  const size_t bytes = pictureBytes(sw, sh);
+  if (Director::exists() && !Director::get().textures().copyFits(bytes)) return nullptr;
   v.scaled = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh, nullptr, 0);
   if (!v.scaled) return nullptr;
+  countCopies(static_cast<long>(bytes));
   pixman_f_transform_t back{};
   back.m[0][0] = static_cast<double>(w) / sw;
   back.m[1][1] = static_cast<double>(h) / sh;

@@ -19,7 +19,8 @@ namespace eng {
 // bilinear filtering, plain copies as copies, opaque pictures without blending, turned quads sampled over
 // their own area only (nearest pixel) and blended as plain pictures; a frame's quads wait for its end, so that what a
 // later opaque picture hides is left out. Pictures are kept premultiplied, one copy each, from first use until the
-// picture or this renderer goes.
+// picture or this renderer goes; their copies scaled once to the target, counted against the picture cache's
+// budget, until the scene changes or they go undrawn for a second or two.
 class PixmanRenderer : public FrameRenderer {
 public:
   // Draws into `target` (not owned; 32-bit RGB or ARGB); nullptr draws nothing until a target is set.
@@ -37,6 +38,7 @@ public:
   void beginFrame() override;
   void drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) override;
   void endFrame() override;
+  void sceneChanged() override;
 
   void present() override;
   SDL_Surface* capture(std::string& error) const override;
@@ -58,6 +60,7 @@ private:
     // frame after) or only turn it (sampled from these few compact rows).
     pixman_image_t* scaled = nullptr;
     double scaledFor = 0;
+    long scaledUsed = 0;  // the sweep it was last drawn in
   };
   struct Upload {
     PixmanRenderer* owner;
@@ -71,6 +74,11 @@ private:
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
   pixman_image_t* scaledView(View& view, bool opaque);
+  void dropScaled(View& view);
+  // Lets go of the scaled copies not drawn since the last sweep.
+  void sweepScaled();
+  // Tells the picture cache what the scaled copies hold.
+  void countCopies(long bytes);
   pixman_image_t* opacityMask(int alpha);
   void clear(bool areaCovered);
   static void release(void* upload);
@@ -88,6 +96,8 @@ private:
   } area_{};
   std::vector<std::unique_ptr<Upload>> uploads_;
   std::array<pixman_image_t*, 256> masks_{};
+  size_t copyBytes_ = 0;  // held in scaled copies
+  long frames_ = 0, sweep_ = 0;
   FrameQueue queue_;
   bool framePending_ = false;
   bool clearDue_ = false;  // the frame's black fill waits for its first draw

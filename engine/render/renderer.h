@@ -15,6 +15,9 @@ public:
   // picture may be copied without blending.
   virtual void drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) = 0;
   virtual void endFrame() = 0;
+  // The running scene was replaced: what was made only to draw the scenes before it faster may go (it is made
+  // again when drawn).
+  virtual void sceneChanged() {}
 };
 
 }  // namespace eng

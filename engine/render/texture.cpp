@@ -106,7 +106,7 @@ Ref<Texture> TextureCache::check(const std::string& fullPath) {
 void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
   std::vector<std::string> todo;
   std::vector<size_t> rooms;  // each picture's share of the budget, by its header
-  size_t reserved = heldBytes_ + waitingBytes_;
+  size_t reserved = heldBytes_ + waitingBytes_ + copyBytes_;
   for (const std::string& path : fullPaths) {
     if (auto it = textures_.find(path); it != textures_.end()) it->second.asked = period_;
     if (auto it = waiting_.find(path); it != waiting_.end()) it->second.asked = period_;

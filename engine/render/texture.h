@@ -84,6 +84,11 @@ public:
   void setBudget(size_t bytes) { budget_ = bytes; }
   // Held and waiting, decoded.
   size_t decodedBytes() const { return heldBytes_ + waitingBytes_; }
+  // What the renderer holds in copies of the pictures (scaled once to its target) counts against the budget
+  // too: a copy is made only where it fits, and loads have that much less room.
+  void setCopyBytes(size_t bytes) { copyBytes_ = bytes; }
+  size_t copyBytes() const { return copyBytes_; }
+  bool copyFits(size_t bytes) const { return bytes <= room(); }
 
 private:
   struct Decoded {
@@ -116,7 +121,7 @@ private:
   // Keeps the texture and counts its pixels against the budget.
   Ref<Texture> hold(const std::string& fullPath, Ref<Texture> texture);
   // What a load may still take.
-  size_t room() const { return budget_ > heldBytes_ ? budget_ - heldBytes_ : 0; }
+  size_t room() const { return budget_ > heldBytes_ + copyBytes_ ? budget_ - heldBytes_ - copyBytes_ : 0; }
 
   std::map<std::string, Decoded, std::less<>> waiting_;  // prefetched, not loaded yet
   std::map<std::string, Held, std::less<>> textures_;
@@ -126,7 +131,7 @@ private:
   long period_ = 0;
   bool keepsPixels_ = true;
   size_t budget_ = kPictureBudgetBytes;
-  size_t heldBytes_ = 0, waitingBytes_ = 0;
+  size_t heldBytes_ = 0, waitingBytes_ = 0, copyBytes_ = 0;
 };
 
 }  // namespace eng

@@ -258,6 +258,64 @@ TEST_F(RenderTest, AMovedPictureInASmallerTargetIsScaledOnceThenCopied) {
   SDL_FreeSurface(small);
 }
 
+// The scaled copies count against the picture budget (none is made past it: the picture is filtered where it
+// is drawn instead) and go when the scene changes, to be made again, the same, when drawn.
+TEST_F(RenderTest, ScaledCopiesCountAgainstTheBudgetAndGoWithTheScene) {
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
+  eng::PixmanRenderer r(small);
+  director().setRenderer(&r);
+  auto pixels = [&] {
+    const auto* p = static_cast<const Uint32*>(small->pixels);
+    return std::vector<Uint32>(p, p + small->h * small->pitch / 4);
+  };
+  Ref<Sprite> s = square(kRed, 200, 400);
+  scene_->addChild(s);
+  director().drawScene(r);
+  const size_t copy = 15 * 15 * 4;
+  EXPECT_EQ(director().textures().copyBytes(), copy);
+  EXPECT_FALSE(director().textures().copyFits(eng::kPictureBudgetBytes - 20 * 20 * 4 - copy + 1));
+  const std::vector<Uint32> first = pixels();
+
+  s->removeFromParent();
+  scene_ = eng::Scene::create("next");
+  scene_->addChild(s);
+  director().replaceScene(scene_);
+  director().stepFrame(false);
+  EXPECT_EQ(director().textures().copyBytes(), 0u);
+  director().drawScene(r);
+  EXPECT_EQ(director().textures().copyBytes(), copy);
+  EXPECT_EQ(pixels(), first);
+
+  director().replaceScene(scene_ = eng::Scene::create("tight"));
+  director().stepFrame(false);
+  director().textures().setBudget(20 * 20 * 4 + copy - 1);
+  scene_->addChild(s);
+  director().drawScene(r);
+  EXPECT_EQ(director().textures().copyBytes(), 0u);
+  const Uint32 middle = static_cast<Uint32*>(small->pixels)[544 * small->pitch / 4 + 157];
+  EXPECT_EQ(middle & 0xffffff, 0xff0000u);
+  director().setRenderer(nullptr);
+  SDL_FreeSurface(small);
+}
+
+// A scaled copy that goes undrawn for a few seconds (a board seen once) goes; one drawn every frame stays.
+TEST_F(RenderTest, AScaledCopyUndrawnForAWhileGoes) {
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
+  eng::PixmanRenderer r(small);
+  Ref<Sprite> shown = square(kRed, 200, 400), seenOnce = square(kGreen, 300, 400);
+  scene_->addChild(shown);
+  scene_->addChild(seenOnce);
+  director().drawScene(r);
+  EXPECT_EQ(director().textures().copyBytes(), 2 * 15 * 15 * 4u);
+  seenOnce->setVisible(false);
+  for (int frame = 0; frame < 120; ++frame) director().drawScene(r);
+  EXPECT_EQ(director().textures().copyBytes(), 15 * 15 * 4u);
+  seenOnce->setVisible(true);
+  director().drawScene(r);
+  EXPECT_EQ(director().textures().copyBytes(), 2 * 15 * 15 * 4u);
+  SDL_FreeSurface(small);
+}
+
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
   Ref<Sprite> s = square(kRed);
   scene_->addChild(s);
