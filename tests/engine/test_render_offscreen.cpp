@@ -271,9 +271,10 @@ TEST_F(RenderTest, ScaledCopiesCountAgainstTheBudgetAndGoWithTheScene) {
   Ref<Sprite> s = square(kRed, 200, 400);
   scene_->addChild(s);
   director().drawScene(r);
-  const size_t copy = 15 * 15 * 4;
+  const size_t copy = size_t{15} * 15 * 4;
+  const size_t picture = size_t{20} * 20 * 4;
   EXPECT_EQ(director().textures().copyBytes(), copy);
-  EXPECT_FALSE(director().textures().copyFits(eng::kPictureBudgetBytes - 20 * 20 * 4 - copy + 1));
+  EXPECT_FALSE(director().textures().copyFits(eng::kPictureBudgetBytes - picture - copy + 1));
   const std::vector<Uint32> first = pixels();
 
   s->removeFromParent();
@@ -288,7 +289,7 @@ TEST_F(RenderTest, ScaledCopiesCountAgainstTheBudgetAndGoWithTheScene) {
 
   director().replaceScene(scene_ = eng::Scene::create("tight"));
   director().stepFrame(false);
-  director().textures().setBudget(20 * 20 * 4 + copy - 1);
+  director().textures().setBudget(picture + copy - 1);
   scene_->addChild(s);
   director().drawScene(r);
   EXPECT_EQ(director().textures().copyBytes(), 0u);
