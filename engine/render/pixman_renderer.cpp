@@ -56,13 +56,13 @@ void PixmanRenderer::shutdown() {
   for (pixman_image_t*& m : masks_)
     if (m) pixman_image_unref(std::exchange(m, nullptr));
   if (targetImage_) pixman_image_unref(std::exchange(targetImage_, nullptr));
-  if (turnedBand_) pixman_image_unref(std::exchange(turnedBand_, nullptr));
+  if (band_) pixman_image_unref(std::exchange(band_, nullptr));
   target_ = nullptr;
 }
 
 bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
   if (targetImage_) pixman_image_unref(std::exchange(targetImage_, nullptr));
-  if (turnedBand_) pixman_image_unref(std::exchange(turnedBand_, nullptr));
+  if (band_) pixman_image_unref(std::exchange(band_, nullptr));
   target_ = nullptr;
   if (!target) return true;
   pixman_format_code_t format = pixmanFormat(target->format->format);
@@ -77,8 +77,8 @@ bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
     return false;
   }
   target_ = target;
-  // Made once for the target's width, so that drawing turned pictures allocates nothing.
-  turnedBand_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target->w, kTurnedBand, nullptr, 0);
+  // Made once for the target's width, so that drawing turned or scaled pictures allocates nothing.
+  band_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target->w, kBandRows, nullptr, 0);
   scale_ = std::min(target->w / static_cast<double>(Director::kDesignWidth),
                     target->h / static_cast<double>(Director::kDesignHeight));
   // Whole-pixel bars, so that a copy at its own size still lands on whole pixels.
@@ -334,7 +334,7 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
   // Turned: only the pixels of the quad itself, each the nearest picture pixel (what SDL's software renderer
   // shows too), gathered a band of rows at a time and blended as a plain picture; pixman's general path would
   // fetch and blend the whole bounding box.
-  if ((m01 != 0 || m10 != 0) && turnedBand_) {
+  if ((m01 != 0 || m10 != 0) && band_) {
     // Only turned, in a target of another scale: read from the once-scaled copy, whose few compact rows stay
     // in the cache where the picture's page, read across its rows, would not.
     pixman_image_t* from = v->plain;
@@ -344,8 +344,7 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
       if (pixman_image_t* scaled = scaledView(*v, opaque)) from = scaled;
     const int fw = pixman_image_get_width(from), fh = pixman_image_get_height(from);
     const PixelBlock picture{pixman_image_get_data(from), fw, fh, pixman_image_get_stride(from) / 4};
-    const PixelBlock scratch{pixman_image_get_data(turnedBand_), target_->w, kTurnedBand,
-                             pixman_image_get_stride(turnedBand_) / 4};
+    const PixelBlock scratch{pixman_image_get_data(band_), target_->w, kBandRows, pixman_image_get_stride(band_) / 4};
     const double sx = static_cast<double>(fw) / w, sy = static_cast<double>(fh) / h;
     const double map[2][3] = {{back.m[0][0] * sx, back.m[0][1] * sx, back.m[0][2] * sx},
                               {back.m[1][0] * sy, back.m[1][1] * sy, back.m[1][2] * sy}};
@@ -357,8 +356,8 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
         picture, opaque, scratch, map, area_.x1, area_.y1, area_.x2, area_.y2,
         [](void* context, int left, int top, int width, int rows) {
           const auto* b = static_cast<Blend*>(context);
-          pixman_image_composite32(PIXMAN_OP_OVER, b->self->turnedBand_, b->mask, b->self->targetImage_, 0, 0, 0, 0,
-                                   left, top, width, rows);
+          pixman_image_composite32(PIXMAN_OP_OVER, b->self->band_, b->mask, b->self->targetImage_, 0, 0, 0, 0, left,
+                                   top, width, rows);
         },
         &blend);
     return;
@@ -378,6 +377,17 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
   const int right = std::min(target_->w, static_cast<int>(std::ceil(x1)));
   const int bottom = std::min(target_->h, static_cast<int>(std::ceil(y1)));
   if (right <= left || bottom <= top) return;
+  // Scaled: filtered into the band first and then blended as a plain picture. Pixman has fast paths for each
+  // step alone, where filtering and blending in one call (the more so under an opacity) take its general path;
+  // the pixels come out the same.
+  if (!rotated && band_) {
+    for (int y = top; y < bottom; y += kBandRows) {
+      const int rows = std::min(kBandRows, bottom - y);
+      pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, band_, left, y, 0, 0, 0, 0, right - left, rows);
+      pixman_image_composite32(PIXMAN_OP_OVER, band_, mask, targetImage_, 0, 0, 0, 0, left, y, right - left, rows);
+    }
+    return;
+  }
   pixman_image_composite32(PIXMAN_OP_OVER, v->mapped, mask, targetImage_, left, top, 0, 0, left, top, right - left,
                            bottom - top);
 }

@@ -462,18 +462,18 @@ TEST_F(RenderTest, CaptureIsTheWholeDesignArea) {
 // A turned picture draws over its own quad only: a red square turned 45° over blue, at full and half opacity,
 // at design size and in the default window's 0.75, shows red (or half red) inside its diamond and leaves the
 // rest of its bounding box as it was; turned further in later frames, it allocates nothing.
-struct TurnedCase {
+struct TargetCase {
   const char* name;
   int width, height;
   float opacity;
 };
 
-void PrintTo(const TurnedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
 
-class TurnedPicture : public RenderTest, public ::testing::WithParamInterface<TurnedCase> {};
+class TurnedPicture : public RenderTest, public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(TurnedPicture, CoversItsOwnQuadOnly) {
-  const TurnedCase& c = GetParam();
+  const TargetCase& c = GetParam();
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGB888);
   eng::PixmanRenderer r(target);
   writeSolidPng((root() / "blue.png").string(), 640, 1136, kBlue);
@@ -510,9 +510,58 @@ TEST_P(TurnedPicture, CoversItsOwnQuadOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TurnedPicture,
-                         ::testing::Values(TurnedCase{"DesignSize", 640, 1136, 1},
-                                           TurnedCase{"DesignSizeHalf", 640, 1136, 0.5f},
-                                           TurnedCase{"Window", 480, 852, 1}, TurnedCase{"WindowHalf", 480, 852, 0.5f}),
+                         ::testing::Values(TargetCase{"DesignSize", 640, 1136, 1},
+                                           TargetCase{"DesignSizeHalf", 640, 1136, 0.5f},
+                                           TargetCase{"Window", 480, 852, 1}, TargetCase{"WindowHalf", 480, 852, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A scaled picture is filtered a band of rows at a time, then blended: a red strip scaled 2 × 2.5 over blue,
+// at full and half opacity, at design size and in the default window's 0.75, taller than a band, shows red (or
+// half red) from its top row to its bottom row and nothing beyond; scaled again in later frames, it allocates
+// nothing.
+class ScaledPicture : public RenderTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(ScaledPicture, ShowsWholeAndNoFurther) {
+  const TargetCase& c = GetParam();
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGB888);
+  eng::PixmanRenderer r(target);
+  writeSolidPng((root() / "blue.png").string(), 640, 1136, kBlue);
+  Ref<Sprite> backdrop = Sprite::create("blue.png");
+  backdrop->setAnchorPoint({0, 0});
+  scene_->addChild(backdrop);
+  writeSolidPng((root() / "red.png").string(), 20, 100, kRed);
+  Ref<Sprite> scaled = Sprite::create("red.png");
+  scaled->setAnchorPoint({0, 0});
+  scaled->setPosition(300, 300);
+  scaled->setScale(2, 2.5f);  // design x 300 … 340, y 300 … 550
+  scaled->setOpacity(c.opacity);
+  scene_->addChild(scaled);
+  director().drawScene(r);
+  const float scale = static_cast<float>(c.width) / 640;
+  auto at = [&](float x, float y) {
+    return designPixel(target, static_cast<int>(x * scale), static_cast<int>(y * scale));
+  };
+  const int red = c.opacity < 1 ? 128 : 255;
+  for (auto [x, y] : {std::pair{320, 304}, {320, 425}, {320, 546}, {304, 425}, {336, 425}}) {
+    const Rgb inside = at(static_cast<float>(x), static_cast<float>(y));
+    EXPECT_NEAR(inside.r, red, 2) << x << ", " << y;
+    EXPECT_NEAR(inside.b, 255 - red, 2) << x << ", " << y;
+  }
+  for (auto [x, y] : {std::pair{320, 294}, {320, 556}, {294, 425}, {346, 425}})
+    EXPECT_EQ(at(static_cast<float>(x), static_cast<float>(y)), kBlue) << x << ", " << y;
+  const long before = allocationCount();
+  for (int step = 0; step < 10; ++step) {
+    scaled->setScale(1.5f + 0.1f * static_cast<float>(step), 2.5f);
+    director().drawScene(r);
+  }
+  EXPECT_EQ(allocationCount() - before, 0);
+  SDL_FreeSurface(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScaledPicture,
+                         ::testing::Values(TargetCase{"DesignSize", 640, 1136, 1},
+                                           TargetCase{"DesignSizeHalf", 640, 1136, 0.5f},
+                                           TargetCase{"Window", 480, 852, 1}, TargetCase{"WindowHalf", 480, 852, 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Each frame starts from black, bars included, whatever the target held: the fill is left out only under an
