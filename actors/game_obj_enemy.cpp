@@ -101,7 +101,20 @@ void GameObjEnemy::update(float) {
     return;
   }
   if (!info || info->step == 0) return;
-  setPositionX(static_cast<float>(facesLeft_ == 1 ? x - info->step : x + info->step));
+  setPositionX(static_cast<float>(stepFrom(x, info->step)));
+}
+
+std::optional<float> GameObjEnemy::standingAfter(int moves) const {
+  const ek::EnemyKindInfo* info = ek::info(kind_);
+  if (walking_ == 0 || !info || info->step == 0) return positionX();
+  const float armatureX = armature_ ? armature_->positionX() : 0;
+  float position = positionX();
+  for (int i = 0; i < moves; ++i) {
+    const int x = static_cast<int>(position + armatureX);
+    if (x > kRightEdge || x < kLeftEdge) return std::nullopt;
+    position = static_cast<float>(stepFrom(x, info->step));
+  }
+  return position;
 }
 
 void GameObjEnemy::setState(EnemyState state) {

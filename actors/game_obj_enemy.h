@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,9 @@ public:
   int nextAction() const { return nextAction_; }
   int choice() const { return choice_; }
   int walking() const { return walking_; }
+  // Where it stands after `moves` more updates, a walker stepping on each as its update moves it; empty when it
+  // would reach an edge first and turn out of sight.
+  std::optional<float> standingAfter(int moves) const;
   int entered() const { return entered_; }
   int stepCount() const { return stepCount_; }
   int hitLock() const { return hitLock_; }
@@ -85,6 +89,7 @@ private:
   int missionIndex() const;
   uint32_t nextRandom();
   int drawOneOrTwo();
+  int stepFrom(int x, int step) const { return facesLeft_ == 1 ? x - step : x + step; }
   // Draws `choice` 1 … count and answers the first row of that pattern.
   int drawPattern(const enemy_rows::Patterns& patterns);
   void appear(const enemy_kinds::EnemyKindInfo& info);

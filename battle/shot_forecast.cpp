@@ -35,19 +35,6 @@ std::optional<Landing> flightLanding(EnemyKind enemyKind, int code, float x, flo
   return Landing{parentX + static_cast<float>(landX), hit_reach::burstHalfWidth(rule->state), frames};
 }
 
-// Where an enemy will stand after `moves` more updates: a walker steps on each one, as its update does; empty
-// when it would reach an edge first and turn out of sight.
-std::optional<float> standingAfter(const GameObjEnemy& enemy, const enemy_kinds::EnemyKindInfo& info, int moves) {
-  if (enemy.walking() == 0 || info.step == 0) return enemy.positionX();
-  const float armatureX = enemy.armature()->positionX();
-  int x = static_cast<int>(enemy.positionX() + armatureX);
-  for (int i = 0; i < moves; ++i) {
-    if (x > GameObjEnemy::kRightEdge || x < GameObjEnemy::kLeftEdge) return std::nullopt;
-    x = static_cast<int>(static_cast<float>(x) + armatureX) + (enemy.facesLeft() == 1 ? -info.step : info.step);
-  }
-  return static_cast<float>(x);
-}
-
 }  // namespace
 
 std::optional<Landing> forecastLanding(const GameObjBullet& shot) {
@@ -71,7 +58,7 @@ size_t forecastComingLandings(const GameObjEnemy& enemy, std::span<Landing> out)
   const enemy_rows::Row* row = enemy_rows::find(info->rows, enemy.nextAction());
   if (!row || row->step == enemy_rows::Step::Remove || row->step == enemy_rows::Step::Hide) return 0;
   // The updates of the frames before the one whose armature step fires.
-  const std::optional<float> standing = standingAfter(enemy, *info, steps - 1);
+  const std::optional<float> standing = enemy.standingAfter(steps - 1);
   if (!standing) return 0;
 
   // The shots leave in the armature step that ends the movement, as the battle places them then.

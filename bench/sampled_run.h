@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_run.h"
+
 namespace bench {
 
 struct SampledRun {
@@ -43,30 +45,20 @@ inline double processCpuMilliseconds(pid_t pid) {
 
 // `cpu` (unless negative) is the one processor the program may run on.
 inline SampledRun runSampled(const std::vector<std::string>& command, int cpu = -1) {
-  std::vector<std::string> args = command;
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
   SampledRun run;
-  int out[2];
-  if (pipe(out) != 0) return run;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    if (dup2(out[1], STDOUT_FILENO) < 0 || !std::freopen("/dev/null", "w", stderr)) _exit(126);
+  const PipedChild child = startPiped(command, [cpu] {
     if (cpu >= 0) {
       cpu_set_t one;
       CPU_ZERO(&one);
       CPU_SET(cpu, &one);
       sched_setaffinity(0, sizeof one, &one);
     }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  FILE* lines = pid > 0 ? fdopen(out[0], "r") : nullptr;
-  if (!lines) close(out[0]);
+    return std::freopen("/dev/null", "w", stderr) != nullptr;
+  });
+  const pid_t pid = child.pid;
+  if (pid < 0) return run;
+  FILE* lines = fdopen(child.out, "r");
+  if (!lines) close(child.out);
   char* line = nullptr;
   size_t capacity = 0;
   double cpuAt[2] = {0, 0};
