@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// The regular files under a folder whose names end in `extension` (".png"), symlinks left out, the largest
+// first (where jobs on them are shared among threads, the few large ones decide the time). Empty when the
+// folder can't be read.
+std::vector<std::string> filesUnder(const std::string& folder, std::string_view extension);
+
+}  // namespace eng
