@@ -8,12 +8,14 @@
 
 namespace eng {
 
-std::vector<std::string> filesUnder(const std::string& folder, std::string_view extension) {
+std::vector<std::string> filesUnder(const std::string& folder, std::string_view extension, size_t mostEntries) {
   namespace fs = std::filesystem;
   std::vector<std::pair<uintmax_t, std::string>> found;
   std::error_code error;
+  size_t entries = 0;
   for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
        !error && it != end; it.increment(error)) {
+    if (++entries > mostEntries) return {};
     if (!it->path().native().ends_with(extension)) continue;
     std::error_code statError;
     if (it->is_symlink(statError) || !it->is_regular_file(statError)) continue;

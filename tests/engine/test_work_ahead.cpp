@@ -131,4 +131,5 @@ TEST(FilesUnder, FindsRegularFilesWithTheEndingLargestFirst) {
   EXPECT_EQ(eng::filesUnder(dir.path(), ".png"), (std::vector<std::string>{large, another, twin, small}));
   std::filesystem::remove_all(dir.path() + "-outside");
   EXPECT_TRUE(eng::filesUnder(dir.file("missing"), ".png").empty());
+  EXPECT_TRUE(eng::filesUnder(dir.path(), ".png", 5).empty()) << "more entries than that: not walked through";
 }
