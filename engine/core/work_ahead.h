@@ -25,7 +25,9 @@ public:
   WorkAhead(std::vector<std::string> fullPaths, size_t threads, Job job) : job_(job) {
     for (std::string& path : fullPaths)
       if (entries_.try_emplace(path).second) queue_.push_back(std::move(path));
-    threads = std::min(threads, queue_.size());
+    // Beside the thread that takes: with one core (or no threads, in a browser) takers do every job.
+    const size_t cores = std::thread::hardware_concurrency();
+    threads = std::min({threads, queue_.size(), cores > 1 ? cores - 1 : 0});
     try {
       for (size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
     } catch (const std::system_error&) {

@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
+
+// Work ahead runs beside the thread that takes it, so only where there is more than one core.
+inline bool worksAhead() { return std::thread::hardware_concurrency() > 1; }
 
 class ReadWatch {
 public:

@@ -336,6 +336,7 @@ TEST(TextureCache, APictureCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
       {Way::Loaded, ""}, {Way::LoadedThenPrefetched, ", decoded ahead"}, {Way::CheckedAhead, ", checked ahead"}};
   for (const Case& c : cases) {
     for (const auto& [way, wayName] : ways) {
+      if (way == Way::CheckedAhead && !worksAhead()) continue;
       SCOPED_TRACE(std::string(c.name) + wayName);
       TempFolder dir;
       const std::string file = dir.file("a.png");

@@ -16,6 +16,7 @@
 
 #include "engine/core/work_ahead.h"
 #include "engine/io/files_under.h"
+#include "read_watch.h"
 #include "temp_folder.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST(WorkAhead, EachFilesJobRunsOnceHoweverItsResultIsTaken) {
       {"several threads, taken backwards", 4, true},
   };
   for (const Case& c : cases) {
+    if (c.threads > 0 && !worksAhead()) continue;
     SCOPED_TRACE(c.name);
     jobs.reset(c.threads != 1);
     std::map<std::string, std::optional<size_t>> taken;
@@ -106,6 +108,7 @@ TEST(WorkAhead, EachFilesJobRunsOnceHoweverItsResultIsTaken) {
 }
 
 TEST(WorkAhead, WhatIsHurriedRunsNextInTheOrderGiven) {
+  if (!worksAhead()) GTEST_SKIP() << "one core: nothing runs ahead";
   jobs.reset(false);
   eng::WorkAhead<size_t> ahead({"gate", "a", "b", "c", "d", "e"}, 1, lengthJob);
   jobs.waitAtGate();
