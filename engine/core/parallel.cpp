@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -23,6 +24,25 @@ void runInParallel(size_t count, size_t threads, const std::function<void(size_t
   }
   work();
   for (std::thread& t : helpers) t.join();
+}
+
+void BackgroundJob::start(std::function<void()> job) {
+  wait();
+  // Shared, so that a thread that can't be started leaves the job to run here.
+  auto shared = std::make_shared<std::function<void()>>(std::move(job));
+  if (std::thread::hardware_concurrency() > 1) {
+    try {
+      thread_ = std::thread([shared] { (*shared)(); });
+      return;
+    } catch (const std::system_error&) {
+      // no thread to be had: done here instead
+    }
+  }
+  (*shared)();
+}
+
+void BackgroundJob::wait() {
+  if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace eng
