@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/parallel.h"
 #include "engine/io/asset_faults.h"
 
 namespace eng {
@@ -41,10 +42,14 @@ public:
   void stopBackgroundMusic();
 
   void preloadEffect(const std::string& path);  // one copy per file; a file that can't be decoded loads nothing
+  // Preloads the music and the effects as the two calls above would, one after the other, on a thread beside
+  // this one, and returns at once. The engine's next call that changes it, or state(), waits for them and takes
+  // them in, saying then what would not load; until then the other questions see the engine as it was.
+  void preloadAhead(const std::string& musicPath, const std::vector<std::string>& effectPaths);
   // Loads the effect first if needed; a channel id, or -1 when it can't be loaded or no channel is free.
   int playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
   void unloadEffect(const std::string& path);  // stops it wherever it plays; its decoded data is kept
-  void end();                                  // stops and frees everything; the engine stays usable
+  void end();  // stops and frees everything, what loads ahead too, unsaid; the engine stays usable
 
   bool isEffectLoaded(const std::string& path) const;
   bool isEffectPlaying(const std::string& path) const;
@@ -80,6 +85,23 @@ protected:
   virtual void stopMusic() = 0;
 
 private:
+  // What loads ahead, and what loading it gave: a chunk, the music in the backend, or the reason it failed.
+  struct AheadEffect {
+    std::string path;
+    std::unique_ptr<SoundChunk> chunk;
+    std::string reason;
+  };
+  struct Ahead {
+    std::string musicPath;
+    bool musicLoaded = false;
+    std::string musicReason;
+    std::vector<AheadEffect> effects;
+  };
+  // On the thread beside: touches only ahead_, the music's bytes and the backend, which nothing else uses
+  // until settle().
+  void loadAhead();
+  // Waits for what loads ahead and takes it in as its preloads would have, saying what would not load.
+  void settle();
   void haltChunk(const SoundChunk* chunk);
   void dropMusic();
   // The file's bytes, or false after reporting why there are none; what fails once is not tried again.
@@ -102,6 +124,8 @@ private:
   std::string musicBytes_;
   MusicState musicState_ = MusicState::None;
   bool musicLoop_ = false;
+  Ahead ahead_;
+  BackgroundJob aheadJob_;  // last: it ends before what it loads into goes
 };
 
 // mute: the silent recording backend; otherwise SDL_mixer, which falls back to silence without a sound card.
