@@ -55,16 +55,41 @@ bool liesInside(const TextureRegion& r, const Texture& picture) {
 
 bool ArmatureDataCache::addFile(const std::string& fullPath) { return addFiles({fullPath}); }
 
+namespace {
+
+struct Pending {
+  const std::string* path;
+  std::shared_ptr<ArmatureDataCache::Entry> entry;
+  std::string error;
+};
+
+// Each file is read and parsed on its own; a battle's few dozen take a quarter of its making on one thread.
+void parseAll(std::vector<Pending>& pending) {
+  runInParallel(pending.size(), kParseThreads, [&](size_t i) {
+    Pending& p = pending[i];
+    std::string text, reason;
+    if (readRegularFile(*p.path, kMaxArmatureBytes, text, reason) != ReadProblem::None)
+      p.error = *p.path + ": cannot be read: " + reason;
+    else
+      parseArmature(text, *p.path, p.entry->data, p.error);
+  });
+}
+
+std::vector<std::string> picturesOf(const std::vector<Pending>& pending) {
+  std::vector<std::string> pictures;
+  for (const Pending& p : pending)
+    if (p.error.empty())
+      for (const TextureRegion& region : p.entry->data.textures)
+        if (staysInFolder(region.file)) pictures.push_back(pictureFile(p.entry->data, region));
+  return pictures;
+}
+
+}  // namespace
+
 // Every file is read first, so that all their pictures decode together; faults are then said file by file, as
 // adding them one at a time says them.
 bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
-  struct Pending {
-    const std::string* path;
-    std::shared_ptr<Entry> entry;
-    std::string error;
-  };
   std::vector<Pending> pending;
-  std::vector<std::string> pictures;
   bool all = true;
   for (const std::string& path : fullPaths) {
     if (path.empty()) {
@@ -80,20 +105,8 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
       continue;
     pending.push_back(Pending{&path, std::make_shared<Entry>(), {}});
   }
-  // Each file is read and parsed on its own; a battle's few dozen take a quarter of its making on one thread.
-  runInParallel(pending.size(), kParseThreads, [&](size_t i) {
-    Pending& p = pending[i];
-    std::string text, reason;
-    if (readRegularFile(*p.path, kMaxArmatureBytes, text, reason) != ReadProblem::None)
-      p.error = *p.path + ": cannot be read: " + reason;
-    else
-      parseArmature(text, *p.path, p.entry->data, p.error);
-  });
-  for (const Pending& p : pending)
-    if (p.error.empty())
-      for (const TextureRegion& region : p.entry->data.textures)
-        if (staysInFolder(region.file)) pictures.push_back(pictureFile(p.entry->data, region));
-  Director::get().textures().prefetch(pictures);
+  parseAll(pending);
+  Director::get().textures().prefetch(picturesOf(pending));
 
   for (Pending& p : pending) {
     if (!p.error.empty()) {
@@ -108,6 +121,15 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
     asked_[shared.get()] = period_;
   }
   return all;
+}
+
+void ArmatureDataCache::prefetchAhead(const std::vector<std::string>& fullPaths) {
+  std::vector<Pending> pending;
+  for (const std::string& path : fullPaths)
+    if (!path.empty() && !byName_.count(fileNameOf(path)))
+      pending.push_back(Pending{&path, std::make_shared<Entry>(), {}});
+  parseAll(pending);
+  Director::get().textures().prefetchAhead(picturesOf(pending));
 }
 
 // A picture that can't be had, or a rectangle outside its picture, leaves that texture without a picture:

@@ -27,6 +27,9 @@ public:
   bool addFile(const std::string& fullPath);
   // The same for several files, their pictures decoded together; true when every one is registered.
   bool addFiles(const std::vector<std::string>& fullPaths);
+  // Reads the files and starts their pictures decoding beside this thread (TextureCache::prefetchAhead), so
+  // that adding them after finds the pictures decoded; registers nothing and says nothing.
+  void prefetchAhead(const std::vector<std::string>& fullPaths);
   // Forgets the armature registered under this name or file name; armature nodes made from it keep their copy.
   void remove(const std::string& name);
   std::shared_ptr<const Entry> find(const std::string& name) const;
