@@ -175,7 +175,8 @@ private:
       eng::logLine(error);
       return kFailure;
     }
-    services.sound = eng::makeSoundEngine(options_.mute || options_.headless);
+    // A window's sound device opens at the first use, once the title's pictures are decoding beside it.
+    services.sound = eng::makeSoundEngine(options_.mute || options_.headless, true);
     const unsigned seed = options_.seed ? *options_.seed : eng::Random::osSeed();
     services.random = std::make_unique<eng::Random>(seed);
     director_ = std::make_unique<eng::Director>(std::move(services));

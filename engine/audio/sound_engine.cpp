@@ -49,7 +49,7 @@ void SoundEngine::refuse(const std::string& path, const std::string& reason) {
 }
 
 void SoundEngine::preloadBackgroundMusic(const std::string& path) {
-  settle();
+  ready();
   if (path.empty() || path == musicPath_) return;
   dropMusic();
   if (!readSound(path, musicBytes_)) {
@@ -65,7 +65,7 @@ void SoundEngine::preloadBackgroundMusic(const std::string& path) {
 }
 
 void SoundEngine::playBackgroundMusic(const std::string& path, bool loop) {
-  settle();
+  ready();
   preloadBackgroundMusic(path);
   if (path.empty() || path != musicPath_) return;
   playMusic(loop);
@@ -74,28 +74,28 @@ void SoundEngine::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void SoundEngine::pauseBackgroundMusic() {
-  settle();
+  ready();
   if (musicState_ != MusicState::Playing) return;
   pauseMusic();
   musicState_ = MusicState::Paused;
 }
 
 void SoundEngine::resumeBackgroundMusic() {
-  settle();
+  ready();
   if (musicState_ != MusicState::Paused) return;
   resumeMusic();
   musicState_ = MusicState::Playing;
 }
 
 void SoundEngine::stopBackgroundMusic() {
-  settle();
+  ready();
   if (musicState_ != MusicState::Playing && musicState_ != MusicState::Paused) return;
   stopMusic();
   musicState_ = MusicState::Stopped;
 }
 
 void SoundEngine::preloadEffect(const std::string& path) {
-  settle();
+  ready();
   if (path.empty()) return;
   auto it = effects_.find(path);
   if (it != effects_.end()) {
@@ -111,7 +111,7 @@ void SoundEngine::preloadEffect(const std::string& path) {
 }
 
 void SoundEngine::preloadAhead(const std::string& musicPath, const std::vector<std::string>& effectPaths) {
-  settle();
+  ready();
   // What is loaded already, or was refused once, is left as the preloads would leave it.
   if (!musicPath.empty() && musicPath != musicPath_) {
     dropMusic();
@@ -146,6 +146,11 @@ void SoundEngine::loadAhead() {
   }
 }
 
+void SoundEngine::ready() {
+  openDevice();
+  settle();
+}
+
 void SoundEngine::settle() {
   aheadJob_.wait();
   Ahead done = std::exchange(ahead_, {});  // a fault said below may end the run in strict mode
@@ -162,7 +167,7 @@ void SoundEngine::settle() {
 }
 
 int SoundEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
-  settle();
+  ready();
   preloadEffect(path);
   auto it = effects_.find(path);
   if (it == effects_.end()) return -1;
@@ -185,7 +190,7 @@ void SoundEngine::haltChunk(const SoundChunk* chunk) {
 }
 
 void SoundEngine::unloadEffect(const std::string& path) {
-  settle();
+  ready();
   auto it = effects_.find(path);
   if (it == effects_.end() || !it->second.loaded) return;
   haltChunk(it->second.chunk.get());
@@ -224,7 +229,7 @@ std::vector<std::string> SoundEngine::loadedEffects() const {
 }
 
 nlohmann::json SoundEngine::state(bool clearPlayed) {
-  settle();
+  ready();
   nlohmann::json played = nlohmann::json::array();
   for (const std::string* path : played_) played.push_back(*path);
   nlohmann::json out = {
@@ -240,9 +245,9 @@ nlohmann::json SoundEngine::state(bool clearPlayed) {
   return out;
 }
 
-std::unique_ptr<SoundEngine> makeSoundEngine(bool mute) {
+std::unique_ptr<SoundEngine> makeSoundEngine(bool mute, bool openAtFirstUse) {
   if (mute) return std::make_unique<RecordingSoundEngine>();
-  return std::make_unique<MixerSoundEngine>();
+  return std::make_unique<MixerSoundEngine>(openAtFirstUse);
 }
 
 }  // namespace eng

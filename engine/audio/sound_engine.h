@@ -70,6 +70,8 @@ public:
 protected:
   SoundEngine();
 
+  // Opens the device where its opening was put off; called at the start of every call that changes the engine.
+  virtual void openDevice() {}
   // Device hooks, given the file's bytes. A chunk is freed by destroying it, after the engine has halted
   // every channel playing it.
   virtual std::unique_ptr<SoundChunk> loadChunk(const std::string& bytes) = 0;  // nullptr: does not decode
@@ -102,6 +104,8 @@ private:
   void loadAhead();
   // Waits for what loads ahead and takes it in as its preloads would have, saying what would not load.
   void settle();
+  // The device open and what loads ahead taken in: the start of every call that changes the engine.
+  void ready();
   void haltChunk(const SoundChunk* chunk);
   void dropMusic();
   // The file's bytes, or false after reporting why there are none; what fails once is not tried again.
@@ -128,7 +132,9 @@ private:
   BackgroundJob aheadJob_;  // last: it ends before what it loads into goes
 };
 
-// mute: the silent recording backend; otherwise SDL_mixer, which falls back to silence without a sound card.
-std::unique_ptr<SoundEngine> makeSoundEngine(bool mute);
+// mute: the silent recording backend; otherwise SDL_mixer, which falls back to silence without a sound card
+// and opens the device at once, or at the engine's first use (what comes before it then costs no time of the
+// device's).
+std::unique_ptr<SoundEngine> makeSoundEngine(bool mute, bool openAtFirstUse = false);
 
 }  // namespace eng

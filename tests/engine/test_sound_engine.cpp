@@ -296,15 +296,17 @@ TEST(MixerSoundEngineTest, PlaysHeadless) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
-// Loaded ahead through SDL_mixer on the thread beside, the music and an effect then play.
+// A device put off opens at the first use; loaded ahead through SDL_mixer on the thread beside, the music and
+// an effect then play.
 TEST(MixerSoundEngineTest, SoundsLoadedAheadPlay) {
   TempFolder tmp;
   std::string shot = tmp.write("shot.wav", wav(22050)), tune = tmp.write("tune.wav", wav(44100));
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   {
-    eng::MixerSoundEngine sound;
-    ASSERT_STREQ(sound.backendName(), "sdl_mixer");
+    eng::MixerSoundEngine sound(true);
+    EXPECT_STREQ(sound.backendName(), "silent") << "not open before its first use";
     sound.preloadAhead(tune, {shot});
+    ASSERT_STREQ(sound.backendName(), "sdl_mixer");
     sound.playBackgroundMusic(tune, true);
     EXPECT_EQ(sound.musicState(), MusicState::Playing);
     EXPECT_GE(sound.playEffect(shot), 0);
