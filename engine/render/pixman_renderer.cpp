@@ -42,6 +42,9 @@ uint64_t viewKey(int x, int y, int w, int h, bool opaque) {
          static_cast<uint64_t>(h) << 42 | static_cast<uint64_t>(opaque) << 56;
 }
 
+// A page of the title's size takes a millisecond on one thread, at its first frame.
+constexpr size_t kPremultiplyThreads = 4;
+
 }  // namespace
 
 PixmanRenderer::PixmanRenderer(SDL_Surface* target) {
@@ -187,7 +190,7 @@ PixmanRenderer::Upload* PixmanRenderer::uploaded(Texture& texture) {
   if (upload->pixels) {
     SDL_LockSurface(s);
     premultiplyArgb(s->w, s->h, s->pixels, s->pitch, pixman_image_get_data(upload->pixels),
-                    pixman_image_get_stride(upload->pixels));
+                    pixman_image_get_stride(upload->pixels), kPremultiplyThreads);
     SDL_UnlockSurface(s);
   }
   // A failure is remembered as an empty upload so that its message comes once, not every frame.

@@ -1,5 +1,6 @@
 #include "engine/render/premultiply.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -7,9 +8,14 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/core/parallel.h"
+
 namespace eng {
 
 namespace {
+
+// A thread's share: about 2 MB of pixels, so that a small picture stays on one thread.
+constexpr int kBandPixels = 1 << 19;
 
 // A × C / 255 rounded down, without a division: exact for every A and C up to 255.
 inline uint32_t scaled(uint32_t a, uint32_t c) {
@@ -35,9 +41,7 @@ inline __m128i premultipliedLanes(__m128i lanes) {
 }
 #endif
 
-}  // namespace
-
-void premultiplyArgb(int width, int height, const void* src, int srcPitch, void* dst, int dstPitch) {
+void premultiplyRows(int width, int height, const void* src, int srcPitch, void* dst, int dstPitch) {
   for (int y = 0; y < height; ++y) {
     const auto* in = static_cast<const unsigned char*>(src) + static_cast<std::ptrdiff_t>(y) * srcPitch;
     auto* out = static_cast<unsigned char*>(dst) + static_cast<std::ptrdiff_t>(y) * dstPitch;
@@ -58,6 +62,20 @@ void premultiplyArgb(int width, int height, const void* src, int srcPitch, void*
       std::memcpy(out + x * 4, &p, 4);
     }
   }
+}
+
+}  // namespace
+
+void premultiplyArgb(int width, int height, const void* src, int srcPitch, void* dst, int dstPitch, size_t threads) {
+  const int bandRows = std::max(1, kBandPixels / std::max(1, width));
+  const auto bands = static_cast<size_t>((height + bandRows - 1) / bandRows);
+  if (threads <= 1 || bands <= 1) return premultiplyRows(width, height, src, srcPitch, dst, dstPitch);
+  runInParallel(bands, threads, [&](size_t band) {
+    const int y = static_cast<int>(band) * bandRows;
+    premultiplyRows(width, std::min(bandRows, height - y),
+                    static_cast<const unsigned char*>(src) + static_cast<std::ptrdiff_t>(y) * srcPitch, srcPitch,
+                    static_cast<unsigned char*>(dst) + static_cast<std::ptrdiff_t>(y) * dstPitch, dstPitch);
+  });
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // The renderer's own premultiplying gives SDL's bytes: every alpha with every colour value in each channel,
 // rows of every length the four-pixel steps leave a remainder of, padded rows left as they were, in place or
-// into other rows.
+// into other rows, on one thread or in bands on several.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,10 +16,12 @@ namespace {
 struct Shape {
   int width, height, padding;  // padding: pixels past each row's end
   bool inPlace;
+  size_t threads = 1;
 };
 
 void PrintTo(const Shape& s, std::ostream* os) {
-  *os << s.width << " x " << s.height << " + " << s.padding << (s.inPlace ? ", in place" : "");
+  *os << s.width << " x " << s.height << " + " << s.padding << (s.inPlace ? ", in place" : "") << " on " << s.threads
+      << " threads";
 }
 
 class Premultiply : public testing::TestWithParam<Shape> {};
@@ -44,15 +46,17 @@ TEST_P(Premultiply, GivesSdlsBytes) {
       for (int x = shape.width; x < shape.width + shape.padding; ++x)
         sdl[static_cast<size_t>(y * (shape.width + shape.padding) + x)] =
             source[static_cast<size_t>(y * (shape.width + shape.padding) + x)];
-    eng::premultiplyArgb(shape.width, shape.height, ours.data(), pitch, ours.data(), pitch);
+    eng::premultiplyArgb(shape.width, shape.height, ours.data(), pitch, ours.data(), pitch, shape.threads);
   } else {
-    eng::premultiplyArgb(shape.width, shape.height, source.data(), pitch, ours.data(), pitch);
+    eng::premultiplyArgb(shape.width, shape.height, source.data(), pitch, ours.data(), pitch, shape.threads);
   }
   for (size_t i = 0; i < count; ++i) ASSERT_EQ(sdl[i], ours[i]) << "pixel " << i << " from " << std::hex << source[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Premultiply,
                          testing::Values(Shape{256, 256, 0, false}, Shape{256, 256, 0, true}, Shape{1, 3, 0, false},
-                                         Shape{5, 7, 3, true}, Shape{7, 600, 1, false}, Shape{258, 254, 2, true}));
+                                         Shape{5, 7, 3, true}, Shape{7, 600, 1, false}, Shape{258, 254, 2, true},
+                                         // bands of rows on threads, the last one short
+                                         Shape{1100, 1000, 3, true, 4}, Shape{2048, 700, 0, false, 3}));
 
 }  // namespace
