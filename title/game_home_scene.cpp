@@ -82,6 +82,7 @@ void GameHomeScene::loadAhead() {
   // Quiet lookups: the scene's own say what is missing, where they always have.
   director.armatures().prefetchAhead({paths.resolve(title_assets::kArmatureFile)});
   std::vector<std::string> effects;
+  effects.reserve(title_assets::kEffects.size());
   for (std::string_view effect : title_assets::kEffects) effects.push_back(paths.resolve(effect));
   director.sound().preloadAhead(director.assetsArrived() ? paths.resolve(title_assets::kMusic) : "", effects);
 }

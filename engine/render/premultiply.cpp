@@ -45,7 +45,7 @@ void premultiplyRows(int width, int height, const void* src, int srcPitch, void*
   for (int y = 0; y < height; ++y) {
     const auto* in = static_cast<const unsigned char*>(src) + static_cast<std::ptrdiff_t>(y) * srcPitch;
     auto* out = static_cast<unsigned char*>(dst) + static_cast<std::ptrdiff_t>(y) * dstPitch;
-    int x = 0;
+    std::ptrdiff_t x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; x + 4 <= width; x += 4) {

@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <png.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,7 +72,8 @@ std::vector<std::uint32_t> reference(const Bytes& bytes) {
 std::vector<std::uint32_t> words(SDL_Surface* s) {
   std::vector<std::uint32_t> out;
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(s->pixels) + y * s->pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(s->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * s->pitch);
     out.insert(out.end(), row, row + s->w);
   }
   return out;

@@ -35,17 +35,17 @@ uint32_t pixel(size_t i) {
 TEST_P(Premultiply, GivesSdlsBytes) {
   const Shape shape = GetParam();
   const int pitch = (shape.width + shape.padding) * 4;
-  const size_t count = static_cast<size_t>(shape.width + shape.padding) * static_cast<size_t>(shape.height);
+  const size_t rowPixels = static_cast<size_t>(shape.width) + static_cast<size_t>(shape.padding);
+  const size_t count = rowPixels * static_cast<size_t>(shape.height);
   std::vector<uint32_t> source(count), sdl(count, 0xdeadbeef), ours(count, 0xdeadbeef);
   for (size_t i = 0; i < count; ++i) source[i] = pixel(i);
   ASSERT_EQ(0, SDL_PremultiplyAlpha(shape.width, shape.height, SDL_PIXELFORMAT_ARGB8888, source.data(), pitch,
                                     SDL_PIXELFORMAT_ARGB8888, sdl.data(), pitch));
   if (shape.inPlace) {
     ours = source;
-    for (int y = 0; y < shape.height; ++y)
-      for (int x = shape.width; x < shape.width + shape.padding; ++x)
-        sdl[static_cast<size_t>(y * (shape.width + shape.padding) + x)] =
-            source[static_cast<size_t>(y * (shape.width + shape.padding) + x)];
+    for (size_t y = 0; y < static_cast<size_t>(shape.height); ++y)
+      for (size_t x = static_cast<size_t>(shape.width); x < rowPixels; ++x)
+        sdl[y * rowPixels + x] = source[y * rowPixels + x];
     eng::premultiplyArgb(shape.width, shape.height, ours.data(), pitch, ours.data(), pitch, shape.threads);
   } else {
     eng::premultiplyArgb(shape.width, shape.height, source.data(), pitch, ours.data(), pitch, shape.threads);
