@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -26,19 +27,21 @@ struct Header {
 };
 
 // The header of the one case taken here, and every IDAT chunk's data in order (pointing into the bytes when
-// there is one chunk, gathered in `joined` otherwise). False for anything else, or a chunk whose checksum is
-// wrong.
+// there is one chunk, gathered in `joined` otherwise). False for anything else, and for whatever libpng could
+// refuse (a chunk whose name or checksum is wrong, one out of its place), so that the verdicts stay libpng's.
 bool readChunks(std::string_view bytes, Header& header, std::string_view& data, std::string& joined) {
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   if (bytes.size() < 8 || std::memcmp(p, kSignature, 8) != 0) return false;
   int idats = 0;
-  bool idatEnded = false, first = true;
+  bool idatEnded = false, first = true, palette = false;
   for (size_t at = 8;;) {
     if (bytes.size() - at < 12) return false;
     const uint32_t length = bigEndian(p + at);
     if (length > bytes.size() - at - 12) return false;
     const std::string_view type = bytes.substr(at + 4, 4), body = bytes.substr(at + 8, length);
+    if (!std::all_of(type.begin(), type.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+      return false;
     const bool critical = (type[0] & 0x20) == 0;
 #ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     if (critical && libdeflate_crc32(0, p + at + 4, length + 4) != bigEndian(p + at + 8 + length)) return false;
@@ -62,8 +65,12 @@ bool readChunks(std::string_view bytes, Header& header, std::string_view& data, 
       }
     } else if (type == "IEND") {
       return idats > 0;
+    } else if (type == "PLTE") {
+      // Only a suggestion beside an alpha channel, but libpng holds it to its place and its size.
+      if (idats > 0 || palette || length % 3 != 0 || length > 768) return false;
+      palette = true;
     } else {
-      if (critical && type != "PLTE") return false;  // a chunk the picture needs that is not read here
+      if (critical) return false;  // a chunk the picture needs that is not read here
       if (idats > 0) idatEnded = true;
     }
     first = false;
