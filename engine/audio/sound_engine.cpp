@@ -153,6 +153,7 @@ void SoundEngine::ready() {
 
 void SoundEngine::settle() {
   aheadJob_.wait();
+  if (ahead_.musicPath.empty() && ahead_.effects.empty()) return;
   Ahead done = std::exchange(ahead_, {});  // a fault said below may end the run in strict mode
   if (done.musicLoaded)
     musicPath_ = done.musicPath;

@@ -54,14 +54,14 @@ private:
 // One copy of each picture file, by full path.
 class TextureCache {
 public:
-  // nullptr, and an asset fault once per path, when the file is missing, can't be read, is not a PNG or BMP,
-  // is larger than the engine draws or does not decode.
-  Ref<Texture> load(const std::string& fullPath);
   TextureCache() = default;
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
+  // nullptr, and an asset fault once per path, when the file is missing, can't be read, is not a PNG or BMP,
+  // is larger than the engine draws or does not decode.
+  Ref<Texture> load(const std::string& fullPath);
   // Decodes every picture not held or waiting yet on a few threads and keeps it aside for load(), so what is
   // held and said stays what load() alone gives, in the order of the loads.
   void prefetch(const std::vector<std::string>& fullPaths);
