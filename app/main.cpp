@@ -112,6 +112,7 @@ public:
     window_.feed = feed_;
     window_.onBackground = [this] { app_.didEnterBackground(); };
     window_.onForeground = [this] { app_.willEnterForeground(); };
+    window_.onOpen = [this] { app_.didFinishLaunching(); };
     window_.onEnd = [this](int status, const std::exception_ptr& fault) {
       try {
         if (fault) std::rethrow_exception(fault);
@@ -176,7 +177,8 @@ private:
       eng::logLine(error);
       return kFailure;
     }
-    services.sound = eng::makeSoundEngine(options_.mute || options_.headless);
+    // A window's sound device opens at the first use, once the title's pictures are decoding beside it.
+    services.sound = eng::makeSoundEngine(options_.mute || options_.headless, true);
     const unsigned seed = options_.seed ? *options_.seed : eng::Random::osSeed();
     services.random = std::make_unique<eng::Random>(seed);
     director_ = std::make_unique<eng::Director>(std::move(services));
@@ -195,7 +197,11 @@ private:
       if (key == eng::Key::Fullscreen && platform.setFullscreen && platform.isFullscreen)
         platform.setFullscreen(!platform.isFullscreen());
     };
-    app_.didFinishLaunching();
+    // In a window the title is made once the window is up, its pictures and sounds loading while it opens.
+    if (options_.headless)
+      app_.didFinishLaunching();
+    else
+      app_.willFinishLaunching();
 
     script_ =
         std::make_unique<eng::ScriptRunner>(*director_, std::move(commands_), options_.dump.empty() ? nullptr : &dump_);

@@ -12,7 +12,7 @@ fi
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-dev clang-format clang-tidy
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev libdeflate-dev
   nlohmann-json3-dev libcairo2-dev libpixman-1-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth jq time

@@ -46,7 +46,7 @@ bool GameHomeScene::init() {
   records::writeInt(director.settings(), records::kHelp, 0);
 
   eng::SearchPaths& paths = director.searchPaths();
-  paths.setSearchPaths({"sound", "animate/ui_title", "pics"});
+  paths.setSearchPaths(title_assets::kSearchPaths);
   director.armatures().addFile(paths.fullPath(title_assets::kArmatureFile));
 
   const eng::Size win = director.winSize();
@@ -73,6 +73,18 @@ void GameHomeScene::loadTopTitle() {
   introStage_ = 1;
   titleBackground_->setMovementEventCallback(
       this, [this](eng::Armature* a, eng::MovementEvent e, const std::string& m) { movementCallback(a, e, m); });
+}
+
+void GameHomeScene::loadAhead() {
+  eng::Director& director = eng::Director::get();
+  eng::SearchPaths& paths = director.searchPaths();
+  paths.setSearchPaths(title_assets::kSearchPaths);
+  // Quiet lookups: the scene's own say what is missing, where they always have.
+  director.armatures().prefetchAhead({paths.resolve(title_assets::kArmatureFile)});
+  std::vector<std::string> effects;
+  effects.reserve(title_assets::kEffects.size());
+  for (std::string_view effect : title_assets::kEffects) effects.push_back(paths.resolve(effect));
+  director.sound().preloadAhead(director.assetsArrived() ? paths.resolve(title_assets::kMusic) : "", effects);
 }
 
 void GameHomeScene::LoadSoundEffect() {

@@ -22,6 +22,8 @@ public:
 
   // A new scene named "title" with one new layer as its only child.
   static eng::Ref<eng::Scene> createScene();
+  // Starts the title's pictures and sounds loading beside the caller, for the scene made after to find them.
+  static void loadAhead();
   // A new initialised layer, or nullptr when init fails.
   static eng::Ref<GameHomeScene> create();
 

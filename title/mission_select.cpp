@@ -114,7 +114,7 @@ void GameHomeScene::LoadBestScore() {
   bestScoreLoaded_ = 1;
   eng::Director& director = eng::Director::get();
   // The board's heroes pointed the search paths at their own folders.
-  director.searchPaths().setSearchPaths({"sound", "animate/ui_title", "pics"});
+  director.searchPaths().setSearchPaths(title_assets::kSearchPaths);
 
   using namespace mission_grid;
   bestScoreIcon_ = eng::Sprite::create(std::string(title_assets::kMedalIcon));

@@ -2,10 +2,14 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every name the title loads or plays from the armature "ui_title", with the loop setting the title relies
 // on, and the title's sounds. One place, so that a test can hold them against the generated files.
 namespace title_assets {
+
+// Where the title finds its files.
+inline const std::vector<std::string> kSearchPaths = {"sound", "animate/ui_title", "pics"};
 
 inline const std::string kArmature = "ui_title";
 inline constexpr std::string_view kArmatureFile = "ui_title.ExportJson";

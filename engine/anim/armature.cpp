@@ -60,7 +60,7 @@ ArmatureDataCache::ArmatureDataCache() = default;
 ArmatureDataCache::~ArmatureDataCache() = default;
 
 void ArmatureDataCache::parseAhead(std::vector<std::string> fullPaths) {
-  ahead_ = std::make_unique<WorkAhead<Parsed>>(std::move(fullPaths), kParseAheadThreads, parseAheadJob);
+  parsedAhead_ = std::make_unique<WorkAhead<Parsed>>(std::move(fullPaths), kParseAheadThreads, parseAheadJob);
 }
 
 std::optional<ArmatureDataCache::Parsed> ArmatureDataCache::parseAheadJob(const std::string& fullPath) {
@@ -73,18 +73,53 @@ std::optional<ArmatureDataCache::Parsed> ArmatureDataCache::parseAheadJob(const 
   return parsed;
 }
 
+bool ArmatureDataCache::takeParsed(const std::string& fullPath, ArmatureData& data) {
+  std::optional parsed = parsedAhead_ ? parsedAhead_->take(fullPath) : std::nullopt;
+  if (FileIdentity now; !parsed || !fileIdentity(fullPath, now) || now != parsed->file) return false;
+  data = std::move(parsed->data);
+  return true;
+}
+
 bool ArmatureDataCache::addFile(const std::string& fullPath) { return addFiles({fullPath}); }
+
+namespace {
+
+struct Pending {
+  const std::string* path;
+  std::shared_ptr<ArmatureDataCache::Entry> entry;
+  std::string error;
+};
+
+// Each file is read and parsed on its own; a battle's few dozen take a quarter of its making on one thread.
+// `takeParsed` gives a file's data already parsed ahead, when there is some.
+template <class TakeParsed>
+void parseAll(std::vector<Pending>& pending, const TakeParsed& takeParsed) {
+  runInParallel(pending.size(), kParseThreads, [&](size_t i) {
+    Pending& p = pending[i];
+    if (takeParsed(*p.path, p.entry->data)) return;
+    std::string text, reason;
+    if (readRegularFile(*p.path, kMaxArmatureBytes, text, reason) != ReadProblem::None)
+      p.error = *p.path + ": cannot be read: " + reason;
+    else
+      parseArmature(text, *p.path, p.entry->data, p.error);
+  });
+}
+
+std::vector<std::string> picturesOf(const std::vector<Pending>& pending) {
+  std::vector<std::string> pictures;
+  for (const Pending& p : pending)
+    if (p.error.empty())
+      for (const TextureRegion& region : p.entry->data.textures)
+        if (staysInFolder(region.file)) pictures.push_back(pictureFile(p.entry->data, region));
+  return pictures;
+}
+
+}  // namespace
 
 // Every file is read first, so that all their pictures decode together; faults are then said file by file, as
 // adding them one at a time says them.
 bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
-  struct Pending {
-    const std::string* path;
-    std::shared_ptr<Entry> entry;
-    std::string error;
-  };
   std::vector<Pending> pending;
-  std::vector<std::string> pictures;
   bool all = true;
   for (const std::string& path : fullPaths) {
     if (path.empty()) {
@@ -100,26 +135,8 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
       continue;
     pending.push_back(Pending{&path, std::make_shared<Entry>(), {}});
   }
-  // Each file is read and parsed on its own; a battle's few dozen take a quarter of its making on one thread.
-  runInParallel(pending.size(), kParseThreads, [&](size_t i) {
-    Pending& p = pending[i];
-    if (std::optional parsed = ahead_ ? ahead_->take(*p.path) : std::nullopt) {
-      if (FileIdentity now; fileIdentity(*p.path, now) && now == parsed->file) {
-        p.entry->data = std::move(parsed->data);
-        return;
-      }
-    }
-    std::string text, reason;
-    if (readRegularFile(*p.path, kMaxArmatureBytes, text, reason) != ReadProblem::None)
-      p.error = *p.path + ": cannot be read: " + reason;
-    else
-      parseArmature(text, *p.path, p.entry->data, p.error);
-  });
-  for (const Pending& p : pending)
-    if (p.error.empty())
-      for (const TextureRegion& region : p.entry->data.textures)
-        if (staysInFolder(region.file)) pictures.push_back(pictureFile(p.entry->data, region));
-  Director::get().textures().prefetch(pictures);
+  parseAll(pending, [this](const std::string& path, ArmatureData& data) { return takeParsed(path, data); });
+  Director::get().textures().prefetch(picturesOf(pending));
 
   for (Pending& p : pending) {
     if (!p.error.empty()) {
@@ -134,6 +151,15 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
     asked_[shared.get()] = period_;
   }
   return all;
+}
+
+void ArmatureDataCache::prefetchAhead(const std::vector<std::string>& fullPaths) {
+  std::vector<Pending> pending;
+  for (const std::string& path : fullPaths)
+    if (!path.empty() && !byName_.count(fileNameOf(path)))
+      pending.push_back(Pending{&path, std::make_shared<Entry>(), {}});
+  parseAll(pending, [this](const std::string& path, ArmatureData& data) { return takeParsed(path, data); });
+  Director::get().textures().prefetchAhead(picturesOf(pending));
 }
 
 // A picture that can't be had, or a rectangle outside its picture, leaves that texture without a picture:

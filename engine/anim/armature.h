@@ -33,6 +33,9 @@ public:
   bool addFile(const std::string& fullPath);
   // The same for several files, their pictures decoded together; true when every one is registered.
   bool addFiles(const std::vector<std::string>& fullPaths);
+  // Reads the files and starts their pictures decoding beside this thread (TextureCache::prefetchAhead), so
+  // that adding them after finds the pictures decoded; registers nothing and says nothing.
+  void prefetchAhead(const std::vector<std::string>& fullPaths);
   // Forgets the armature registered under this name or file name; armature nodes made from it keep their copy.
   void remove(const std::string& name);
   std::shared_ptr<const Entry> find(const std::string& name) const;
@@ -55,6 +58,8 @@ private:
     ArmatureData data;
   };
   static std::optional<Parsed> parseAheadJob(const std::string& fullPath);
+  // The file's data parsed ahead, while the file stays the same file (true), else nothing.
+  bool takeParsed(const std::string& fullPath, ArmatureData& data);
   bool reject(const std::string& fullPath);
   void loadPictures(const std::string& fullPath, Entry& entry);
 
@@ -63,7 +68,7 @@ private:
   long period_ = 0;
   std::vector<std::string> rejected_;  // names of the armatures whose files were refused
   std::string lastError_;
-  std::unique_ptr<WorkAhead<Parsed>> ahead_;
+  std::unique_ptr<WorkAhead<Parsed>> parsedAhead_;
 };
 
 // A skeletal animation node playing named movements from registered armature data.

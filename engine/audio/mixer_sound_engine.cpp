@@ -23,7 +23,7 @@ struct MixerChunk : SoundChunk {
 // The sound system's libraries say their own complaints about missing cards; the engine says one line instead.
 // After a failed open SDL's audio system is left up until the process ends: shutting it down waits up to
 // 100 ms for its device-watching thread, for nothing.
-bool openDevice() {
+bool openMixer() {
   StderrCapture noise;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
@@ -33,8 +33,14 @@ bool openDevice() {
 
 }  // namespace
 
-MixerSoundEngine::MixerSoundEngine() {
-  if (openDevice()) {
+MixerSoundEngine::MixerSoundEngine(bool openAtFirstUse) {
+  if (!openAtFirstUse) openDevice();
+}
+
+void MixerSoundEngine::openDevice() {
+  if (tried_) return;
+  tried_ = true;
+  if (openMixer()) {
     open_ = true;
     name_ = "sdl_mixer";
     return;

@@ -9,12 +9,14 @@ namespace eng {
 // the game never refuses to start for want of sound.
 class MixerSoundEngine : public RecordingSoundEngine {
 public:
-  MixerSoundEngine();
+  // With openAtFirstUse, the device opens at the engine's first call that changes it.
+  explicit MixerSoundEngine(bool openAtFirstUse = false);
   ~MixerSoundEngine() override;
-  // "sdl_mixer" or "silent".
+  // "sdl_mixer" or "silent" ("silent" too while the device waits for the first use).
   const char* backendName() const override { return name_; }
 
 protected:
+  void openDevice() override;
   std::unique_ptr<SoundChunk> loadChunk(const std::string& bytes) override;
   int playChunk(SoundChunk& chunk, bool loop, float pitch, float pan, float gain) override;
   void haltChannel(int channel) override;
@@ -27,6 +29,7 @@ protected:
   void stopMusic() override;
 
 private:
+  bool tried_ = false;  // the device asked for, found or not
   bool open_ = false;
   const char* name_ = "silent";
   _Mix_Music* music_ = nullptr;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/audio/mixer_sound_engine.h"
 #include "engine/audio/recording_sound_engine.h"
 #include "engine/io/read_file.h"
@@ -46,6 +49,7 @@ void SoundEngine::refuse(const std::string& path, const std::string& reason) {
 }
 
 void SoundEngine::preloadBackgroundMusic(const std::string& path) {
+  ready();
   if (path.empty() || path == musicPath_) return;
   dropMusic();
   if (!readSound(path, musicBytes_)) {
@@ -61,6 +65,7 @@ void SoundEngine::preloadBackgroundMusic(const std::string& path) {
 }
 
 void SoundEngine::playBackgroundMusic(const std::string& path, bool loop) {
+  ready();
   preloadBackgroundMusic(path);
   if (path.empty() || path != musicPath_) return;
   playMusic(loop);
@@ -69,24 +74,28 @@ void SoundEngine::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void SoundEngine::pauseBackgroundMusic() {
+  ready();
   if (musicState_ != MusicState::Playing) return;
   pauseMusic();
   musicState_ = MusicState::Paused;
 }
 
 void SoundEngine::resumeBackgroundMusic() {
+  ready();
   if (musicState_ != MusicState::Paused) return;
   resumeMusic();
   musicState_ = MusicState::Playing;
 }
 
 void SoundEngine::stopBackgroundMusic() {
+  ready();
   if (musicState_ != MusicState::Playing && musicState_ != MusicState::Paused) return;
   stopMusic();
   musicState_ = MusicState::Stopped;
 }
 
 void SoundEngine::preloadEffect(const std::string& path) {
+  ready();
   if (path.empty()) return;
   auto it = effects_.find(path);
   if (it != effects_.end()) {
@@ -101,7 +110,65 @@ void SoundEngine::preloadEffect(const std::string& path) {
     refuse(path, std::string("does not decode: ") + SDL_GetError());
 }
 
+void SoundEngine::preloadAhead(const std::string& musicPath, const std::vector<std::string>& effectPaths) {
+  ready();
+  // What is loaded already, or was refused once, is left as the preloads would leave it.
+  if (!musicPath.empty() && musicPath != musicPath_) {
+    dropMusic();
+    if (!refused_.count(musicPath)) ahead_.musicPath = musicPath;
+  }
+  for (const std::string& path : effectPaths) {
+    if (path.empty() || refused_.count(path)) continue;
+    if (auto it = effects_.find(path); it != effects_.end()) {
+      it->second.loaded = true;
+      continue;
+    }
+    if (std::none_of(ahead_.effects.begin(), ahead_.effects.end(),
+                     [&](const AheadEffect& e) { return e.path == path; }))
+      ahead_.effects.push_back({path, nullptr, {}});
+  }
+  aheadJob_.start([this] { loadAhead(); });
+}
+
+void SoundEngine::loadAhead() {
+  if (!ahead_.musicPath.empty()) {
+    if (readRegularFile(ahead_.musicPath, kMaxSoundBytes, musicBytes_, ahead_.musicReason) == ReadProblem::None) {
+      ahead_.musicLoaded = loadMusic(musicBytes_);
+      if (!ahead_.musicLoaded) ahead_.musicReason = std::string("does not decode: ") + SDL_GetError();
+    }
+    if (!ahead_.musicLoaded) musicBytes_.clear();
+  }
+  for (AheadEffect& effect : ahead_.effects) {
+    std::string bytes;
+    if (readRegularFile(effect.path, kMaxSoundBytes, bytes, effect.reason) != ReadProblem::None) continue;
+    effect.chunk = loadChunk(bytes);
+    if (!effect.chunk) effect.reason = std::string("does not decode: ") + SDL_GetError();
+  }
+}
+
+void SoundEngine::ready() {
+  openDevice();
+  settle();
+}
+
+void SoundEngine::settle() {
+  aheadJob_.wait();
+  if (ahead_.musicPath.empty() && ahead_.effects.empty()) return;
+  Ahead done = std::exchange(ahead_, {});  // a fault said below may end the run in strict mode
+  if (done.musicLoaded)
+    musicPath_ = done.musicPath;
+  else if (!done.musicPath.empty())
+    refuse(done.musicPath, done.musicReason);
+  for (AheadEffect& effect : done.effects) {
+    if (effect.chunk)
+      effects_[effect.path] = {std::move(effect.chunk), true};
+    else
+      refuse(effect.path, effect.reason);
+  }
+}
+
 int SoundEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+  ready();
   preloadEffect(path);
   auto it = effects_.find(path);
   if (it == effects_.end()) return -1;
@@ -124,6 +191,7 @@ void SoundEngine::haltChunk(const SoundChunk* chunk) {
 }
 
 void SoundEngine::unloadEffect(const std::string& path) {
+  ready();
   auto it = effects_.find(path);
   if (it == effects_.end() || !it->second.loaded) return;
   haltChunk(it->second.chunk.get());
@@ -131,6 +199,9 @@ void SoundEngine::unloadEffect(const std::string& path) {
 }
 
 void SoundEngine::end() {
+  aheadJob_.wait();
+  if (ahead_.musicLoaded) musicPath_ = ahead_.musicPath;  // so that it is freed below
+  ahead_ = {};
   for (auto& [path, effect] : effects_) haltChunk(effect.chunk.get());
   played_.clear();
   playedDropped_ = 0;
@@ -159,6 +230,7 @@ std::vector<std::string> SoundEngine::loadedEffects() const {
 }
 
 nlohmann::json SoundEngine::state(bool clearPlayed) {
+  ready();
   nlohmann::json played = nlohmann::json::array();
   for (const std::string* path : played_) played.push_back(*path);
   nlohmann::json out = {
@@ -174,9 +246,9 @@ nlohmann::json SoundEngine::state(bool clearPlayed) {
   return out;
 }
 
-std::unique_ptr<SoundEngine> makeSoundEngine(bool mute) {
+std::unique_ptr<SoundEngine> makeSoundEngine(bool mute, bool openAtFirstUse) {
   if (mute) return std::make_unique<RecordingSoundEngine>();
-  return std::make_unique<MixerSoundEngine>();
+  return std::make_unique<MixerSoundEngine>(openAtFirstUse);
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/parallel.h"
 #include "engine/io/asset_faults.h"
 
 namespace eng {
@@ -41,10 +42,14 @@ public:
   void stopBackgroundMusic();
 
   void preloadEffect(const std::string& path);  // one copy per file; a file that can't be decoded loads nothing
+  // Preloads the music and the effects as the two calls above would, one after the other, on a thread beside
+  // this one, and returns at once. The engine's next call that changes it, or state(), waits for them and takes
+  // them in, saying then what would not load; until then the other questions see the engine as it was.
+  void preloadAhead(const std::string& musicPath, const std::vector<std::string>& effectPaths);
   // Loads the effect first if needed; a channel id, or -1 when it can't be loaded or no channel is free.
   int playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
   void unloadEffect(const std::string& path);  // stops it wherever it plays; its decoded data is kept
-  void end();                                  // stops and frees everything; the engine stays usable
+  void end();  // stops and frees everything, what loads ahead too, unsaid; the engine stays usable
 
   bool isEffectLoaded(const std::string& path) const;
   bool isEffectPlaying(const std::string& path) const;
@@ -65,6 +70,8 @@ public:
 protected:
   SoundEngine();
 
+  // Opens the device where its opening was put off; called at the start of every call that changes the engine.
+  virtual void openDevice() {}
   // Device hooks, given the file's bytes. A chunk is freed by destroying it, after the engine has halted
   // every channel playing it.
   virtual std::unique_ptr<SoundChunk> loadChunk(const std::string& bytes) = 0;  // nullptr: does not decode
@@ -80,6 +87,25 @@ protected:
   virtual void stopMusic() = 0;
 
 private:
+  // What loads ahead, and what loading it gave: a chunk, the music in the backend, or the reason it failed.
+  struct AheadEffect {
+    std::string path;
+    std::unique_ptr<SoundChunk> chunk;
+    std::string reason;
+  };
+  struct Ahead {
+    std::string musicPath;
+    bool musicLoaded = false;
+    std::string musicReason;
+    std::vector<AheadEffect> effects;
+  };
+  // On the thread beside: touches only ahead_, the music's bytes and the backend, which nothing else uses
+  // until settle().
+  void loadAhead();
+  // Waits for what loads ahead and takes it in as its preloads would have, saying what would not load.
+  void settle();
+  // The device open and what loads ahead taken in: the start of every call that changes the engine.
+  void ready();
   void haltChunk(const SoundChunk* chunk);
   void dropMusic();
   // The file's bytes, or false after reporting why there are none; what fails once is not tried again.
@@ -102,9 +128,13 @@ private:
   std::string musicBytes_;
   MusicState musicState_ = MusicState::None;
   bool musicLoop_ = false;
+  Ahead ahead_;
+  BackgroundJob aheadJob_;  // last: it ends before what it loads into goes
 };
 
-// mute: the silent recording backend; otherwise SDL_mixer, which falls back to silence without a sound card.
-std::unique_ptr<SoundEngine> makeSoundEngine(bool mute);
+// mute: the silent recording backend; otherwise SDL_mixer, which falls back to silence without a sound card
+// and opens the device at once, or at the engine's first use (what comes before it then costs no time of the
+// device's).
+std::unique_ptr<SoundEngine> makeSoundEngine(bool mute, bool openAtFirstUse = false);
 
 }  // namespace eng

@@ -19,6 +19,8 @@ public:
   // until the root changes (a list set again answers as it did), so a repeated lookup allocates nothing. An
   // absolute name is used as it stands; a name with a ".." component is never found.
   const std::string& fullPath(std::string_view name);
+  // The same answer with nothing kept or noted, for work done ahead that a real lookup repeats.
+  std::string resolve(std::string_view name) const;
 
   int failedLookups() const { return failedLookups_; }                          // every failure, repeated or not
   const std::vector<std::string>& failedNames() const { return failedNames_; }  // distinct, first failure first
@@ -30,7 +32,6 @@ public:
   const AssetFaults& faults() const { return faults_; }
 
 private:
-  std::string resolve(std::string_view name) const;
   std::vector<std::string> candidates(std::string_view name) const;
   void recordFailure(std::string_view name);
 

@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/hand_back_memory.h"
 #include "engine/core/log.h"
+#include "engine/render/premultiply.h"
 #include "engine/render/texture.h"
 #include "engine/render/turned_blit.h"
 
@@ -40,6 +41,9 @@ uint64_t viewKey(int x, int y, int w, int h, bool opaque) {
   return static_cast<uint64_t>(x) | static_cast<uint64_t>(y) << 14 | static_cast<uint64_t>(w) << 28 |
          static_cast<uint64_t>(h) << 42 | static_cast<uint64_t>(opaque) << 56;
 }
+
+// A page of the title's size takes a millisecond on one thread, at its first frame.
+constexpr size_t kPremultiplyThreads = 4;
 
 }  // namespace
 
@@ -176,20 +180,18 @@ PixmanRenderer::Upload* PixmanRenderer::uploaded(Texture& texture) {
   // place and kept here, so that no second copy of a large page is ever held, even for a moment.
   if (releasesPixels_) upload->taken = texture.takePixels();
   SDL_Surface* s = upload->taken ? upload->taken : texture.surface();
-  if (s && upload->taken) {
-    upload->pixels =
-        s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->pitch % 4 == 0
-            ? pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch)
-            : nullptr;
-  } else if (s) {
+  // A picture's pixels are always in the renderers' format (ARGB8888).
+  if (s && (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->pitch % 4 != 0))
+    SDL_SetError("its pixels are not ARGB8888");
+  else if (s && upload->taken)
+    upload->pixels = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, static_cast<uint32_t*>(s->pixels), s->pitch);
+  else if (s)
     upload->pixels = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, 0);
-  }
   if (upload->pixels) {
     SDL_LockSurface(s);
-    int failed = SDL_PremultiplyAlpha(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
-                                      pixman_image_get_data(upload->pixels), pixman_image_get_stride(upload->pixels));
+    premultiplyArgb(s->w, s->h, s->pixels, s->pitch, pixman_image_get_data(upload->pixels),
+                    pixman_image_get_stride(upload->pixels), kPremultiplyThreads);
     SDL_UnlockSurface(s);
-    if (failed) pixman_image_unref(std::exchange(upload->pixels, nullptr));
   }
   // A failure is remembered as an empty upload so that its message comes once, not every frame.
   if (!upload->pixels) logLine("cannot upload picture " + texture.path() + ": " + SDL_GetError());

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <png.h>
 
+#include "engine/render/png_rgba_inflate.h"
+
 namespace eng {
 namespace {
 
@@ -132,6 +134,7 @@ bool read(std::string_view bytes, std::string& reason, bool keep, SDL_Surface*& 
 }  // namespace
 
 SDL_Surface* decodePng(std::string_view bytes, std::string& reason) {
+  if (SDL_Surface* inflated = inflateUnfilteredRgbaPng(bytes)) return inflated;
   SDL_Surface* surface = nullptr;
   bool opaque = false;
   return read(bytes, reason, true, surface, opaque) ? surface : nullptr;

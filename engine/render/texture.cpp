@@ -73,10 +73,11 @@ SDL_Surface* Texture::surface() const {
 }
 
 TextureCache::TextureCache() = default;
-TextureCache::~TextureCache() = default;
+TextureCache::~TextureCache() { ahead_.wait(); }
 
 void TextureCache::clear() {
-  ahead_.reset();
+  settle();
+  checksAhead_.reset();
   textures_.clear();
   failed_.clear();
   waiting_.clear();
@@ -85,10 +86,12 @@ void TextureCache::clear() {
 }
 
 void TextureCache::checkAhead(std::vector<std::string> fullPaths) {
-  if (!keepsPixels_) ahead_ = std::make_unique<WorkAhead<Checked>>(std::move(fullPaths), kDecodeThreads, checkAheadJob);
+  if (!keepsPixels_)
+    checksAhead_ = std::make_unique<WorkAhead<Checked>>(std::move(fullPaths), kDecodeThreads, checkAheadJob);
 }
 
 Ref<Texture> TextureCache::load(const std::string& fullPath) {
+  settle();
   if (auto it = textures_.find(fullPath); it != textures_.end()) {
     it->second.asked = period_;
     return it->second.texture;
@@ -122,7 +125,8 @@ Ref<Texture> TextureCache::check(const std::string& fullPath) {
   PictureCheck picture;
   std::string reason;
   std::optional<PictureCheck> known;
-  if (std::optional ahead = ahead_ ? ahead_->take(fullPath) : std::nullopt; ahead && identified && ahead->file == file)
+  if (std::optional ahead = checksAhead_ ? checksAhead_->take(fullPath) : std::nullopt;
+      ahead && identified && ahead->file == file)
     known = ahead->picture;
   else if (const Checked* checked = checkedAlready(fullPath, file, identified))
     known = checked->picture;
@@ -137,16 +141,36 @@ Ref<Texture> TextureCache::check(const std::string& fullPath) {
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
-  std::vector<std::string> todo, hurried;
-  std::vector<size_t> rooms;  // each picture's share of the budget, by its header
+  settle();
+  Batch batch = plan(fullPaths);
+  decode(batch);
+  setAside(batch);
+}
+
+void TextureCache::prefetchAhead(const std::vector<std::string>& fullPaths) {
+  settle();
+  aheadBatch_ = plan(fullPaths);
+  ahead_.start([this] { decode(aheadBatch_); });
+}
+
+void TextureCache::settle() {
+  ahead_.wait();
+  setAside(aheadBatch_);
+  aheadBatch_ = {};
+}
+
+TextureCache::Batch TextureCache::plan(const std::vector<std::string>& fullPaths) {
+  Batch batch;
+  batch.keep = keepsPixels_;
+  std::vector<std::string> hurried;
   size_t reserved = heldBytes_ + waitingBytes_ + copyBytes_;
   for (const std::string& path : fullPaths) {
     if (auto it = textures_.find(path); it != textures_.end()) it->second.asked = period_;
     if (auto it = waiting_.find(path); it != waiting_.end()) it->second.asked = period_;
     if (textures_.count(path) || failed_.count(path) || waiting_.count(path) ||
-        std::find(todo.begin(), todo.end(), path) != todo.end())
+        std::find(batch.paths.begin(), batch.paths.end(), path) != batch.paths.end())
       continue;
-    if (!keepsPixels_ && ahead_ && ahead_->holds(path)) {
+    if (!keepsPixels_ && checksAhead_ && checksAhead_->holds(path)) {
       hurried.push_back(path);
       continue;
     }
@@ -158,34 +182,44 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
     const size_t bytes = pictureBytes(width, height);
     if (bytes > budget_ || reserved > budget_ - bytes) continue;
     reserved += bytes;
-    todo.push_back(path);
-    rooms.push_back(bytes);
+    batch.paths.push_back(path);
+    batch.rooms.push_back(bytes);
   }
-  if (!hurried.empty()) ahead_->hurry(hurried);
-  std::vector<Decoded> results(todo.size());
+  if (!hurried.empty()) checksAhead_->hurry(hurried);
+  batch.results.resize(batch.paths.size());
+  return batch;
+}
+
+// Touches nothing but the batch, so that it can run beside the cache's owner.
+void TextureCache::decode(Batch& batch) {
   // Pictures not kept are checked as load() checks them, so that a scene's pages are never all held together.
-  runInParallel(todo.size(), kDecodeThreads, [&, keep = keepsPixels_](size_t i) {
-    Decoded& d = results[i];
-    if (!keep) {
-      d.identified = fileIdentity(todo[i], d.file);
-      if (checkPictureFile(todo[i], d.reason, rooms[i], d.check))
+  runInParallel(batch.paths.size(), kDecodeThreads, [&](size_t i) {
+    Decoded& d = batch.results[i];
+    const std::string& path = batch.paths[i];
+    if (!batch.keep) {
+      d.identified = fileIdentity(path, d.file);
+      if (checkPictureFile(path, d.reason, batch.rooms[i], d.check))
         d.bytes = pictureBytes(d.check.width, d.check.height);
       else
         d.check = {};
       return;
     }
-    SDL_Surface* surface = decodePictureFile(todo[i], d.reason, rooms[i]);
+    SDL_Surface* surface = decodePictureFile(path, d.reason, batch.rooms[i]);
     if (surface) d.bytes = pictureBytes(surface->w, surface->h);
     d.surface = {surface, SDL_FreeSurface};
   });
-  for (size_t i = 0; i < todo.size(); ++i) {
-    results[i].asked = period_;
-    waitingBytes_ += results[i].bytes;
-    waiting_.emplace(std::move(todo[i]), std::move(results[i]));
+}
+
+void TextureCache::setAside(Batch& batch) {
+  for (size_t i = 0; i < batch.paths.size(); ++i) {
+    batch.results[i].asked = period_;
+    waitingBytes_ += batch.results[i].bytes;
+    waiting_.emplace(std::move(batch.paths[i]), std::move(batch.results[i]));
   }
 }
 
 void TextureCache::dropUnused(long period) {
+  settle();
   std::erase_if(textures_, [&](const auto& kv) {
     const bool unused = kv.second.asked < period && kv.second.texture->referenceCount() == 1;
     if (unused) heldBytes_ -= pictureBytes(kv.second.texture->width(), kv.second.texture->height());

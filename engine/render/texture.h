@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/parallel.h"
 #include "engine/core/ref.h"
 #include "engine/io/asset_faults.h"
 #include "engine/io/read_file.h"
@@ -58,13 +59,19 @@ private:
 class TextureCache {
 public:
   TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
+
   // nullptr, and an asset fault once per path, when the file is missing, can't be read, is not a PNG or BMP,
   // is larger than the engine draws or does not decode.
   Ref<Texture> load(const std::string& fullPath);
   // Decodes every picture not held or waiting yet on a few threads and keeps it aside for load(), so what is
   // held and said stays what load() alone gives, in the order of the loads.
   void prefetch(const std::vector<std::string>& fullPaths);
+  // The same on threads beside this one, returning at once: the cache's next use waits for them. What the
+  // caller does meanwhile (a window opening) costs no time of the pictures'.
+  void prefetchAhead(const std::vector<std::string>& fullPaths);
   void clear();
   size_t size() const { return textures_.size(); }
   // What is loaded or prefetched from now on is marked as asked for in this period.
@@ -75,7 +82,10 @@ public:
   // Pictures are checked as they load, then their pixels let go until something draws them (for a process
   // with no renderer of its own). A file checked once is not decoded again to be checked while it stays the
   // same file on disk (same identity).
-  void setKeepsPixels(bool on) { keepsPixels_ = on; }
+  void setKeepsPixels(bool on) {
+    settle();
+    keepsPixels_ = on;
+  }
   // With pixels not kept: these files are checked on worker threads from now on, before anything asks for
   // them; a load then takes the check while the file stays the same file.
   void checkAhead(std::vector<std::string> fullPaths);
@@ -84,9 +94,15 @@ public:
   // The pictures held take at most this many bytes decoded (kPictureBudgetBytes unless set), whether their
   // pixels are kept or not: a load past it is refused before decoding, as an asset fault, and stays refused.
   // Pictures decoded ahead count too, so that held and waiting together stay within it.
-  void setBudget(size_t bytes) { budget_ = bytes; }
+  void setBudget(size_t bytes) {
+    settle();
+    budget_ = bytes;
+  }
   // Held and waiting, decoded.
-  size_t decodedBytes() const { return heldBytes_ + waitingBytes_; }
+  size_t decodedBytes() {
+    settle();
+    return heldBytes_ + waitingBytes_;
+  }
   // What the renderer holds in copies of the pictures (scaled once to its target) counts against the budget
   // too: a copy is made only where it fits, and loads have that much less room.
   void setCopyBytes(size_t bytes) { copyBytes_ = bytes; }
@@ -114,6 +130,18 @@ private:
     Ref<Texture> texture;
     long asked = 0;
   };
+  // Pictures to decode ahead, each with its share of the budget, and what decoding them gave.
+  struct Batch {
+    std::vector<std::string> paths;
+    std::vector<size_t> rooms;
+    std::vector<Decoded> results;
+    bool keep = true;  // pixels kept, or only checked
+  };
+  Batch plan(const std::vector<std::string>& fullPaths);
+  static void decode(Batch& batch);
+  void setAside(Batch& batch);  // into waiting_, for load()
+  // Waits for the pictures decoding ahead and keeps them aside for load().
+  void settle();
   Ref<Texture> store(const std::string& fullPath, SDL_Surface* surface, std::string reason);
   // A picture whose pixels are not kept: checked, or taken as checked while its file stays the same file.
   Ref<Texture> check(const std::string& fullPath);
@@ -131,12 +159,14 @@ private:
   std::map<std::string, Held, std::less<>> textures_;
   std::map<std::string, bool, std::less<>> failed_;
   std::map<std::string, Checked, std::less<>> checked_;
-  std::unique_ptr<WorkAhead<Checked>> ahead_;  // checks under way before anything asks
+  std::unique_ptr<WorkAhead<Checked>> checksAhead_;  // checks under way before anything asks
   AssetFaults* faults_ = nullptr;
   long period_ = 0;
   bool keepsPixels_ = true;
   size_t budget_ = kPictureBudgetBytes;
   size_t heldBytes_ = 0, waitingBytes_ = 0, copyBytes_ = 0;
+  Batch aheadBatch_;
+  BackgroundJob ahead_;  // last: it ends before anything it decodes into goes
 };
 
 }  // namespace eng

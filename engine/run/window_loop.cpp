@@ -288,7 +288,7 @@ std::unique_ptr<FrameRenderer> createRenderer(SDL_Window* window, RendererChoice
 struct WindowSession {
   WindowSession(Director& d, const WindowOptions& o) : director(d), options(o) {}
   ~WindowSession() {
-    if (loop) {
+    if (renderer) {
       director.setRenderer(nullptr);
       director.platform() = PlatformHooks{};
     }
@@ -358,6 +358,8 @@ std::unique_ptr<WindowSession> openWindow(Director& director, const WindowOption
   };
   director.platform().isFullscreen = [w] { return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
   director.setRenderer(session->renderer.get());
+  if (options.onOpen) options.onOpen();
+  // The loop's clock starts here: the first frame comes at once, however long the scene took to make.
   session->loop = std::make_unique<WindowLoop>(director, options, *session->renderer);
   return session;
 }

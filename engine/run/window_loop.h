@@ -20,6 +20,9 @@ struct WindowOptions {
   long frames = 0;            // stop after this many frames (0: until the window closes or the feed ends)
   FrameFeed* feed = nullptr;  // optional: fed before every frame, as headless, and told of real input
   std::function<void()> onBackground, onForeground;
+  // Once the window and its renderer are up, before the first frame: what that frame shows can be made here,
+  // after what it needs has loaded beside the window's opening.
+  std::function<void()> onOpen;
   // In a browser the loop can't block: runWindowLoop hands it to the browser and never returns, and the
   // status (or the exception that stopped the loop) comes here once the loop stops.
   std::function<void(int status, std::exception_ptr fault)> onEnd;

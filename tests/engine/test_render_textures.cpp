@@ -140,9 +140,11 @@ TEST(TextureCache, EveryPictureIsHeldInTheRenderersFormatWithItsColours) {
   }
 }
 
-// Pictures decoded ahead on several threads are held and said exactly as loading them one by one is, when
-// they are loaded; a picture held already stays as it was.
-TEST(TextureCache, PrefetchedPicturesLoadAsPicturesLoadedOneByOne) {
+// Pictures decoded ahead on several threads, waited for or beside the caller, are held and said exactly as
+// loading them one by one is, when they are loaded; a picture held already stays as it was.
+class PrefetchedPictures : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PrefetchedPictures, LoadAsPicturesLoadedOneByOne) {
   TempFolder dir;
   std::vector<std::string> files;
   for (int i = 0; i < 9; ++i) {
@@ -160,7 +162,10 @@ TEST(TextureCache, PrefetchedPicturesLoadAsPicturesLoadedOneByOne) {
   ::testing::internal::CaptureStderr();
   eng::Ref<eng::Texture> heldBefore = parallel.load(files[1]);
   for (const std::string& f : files) sequential.load(f);
-  parallel.prefetch(files);
+  if (GetParam())
+    parallel.prefetchAhead(files);
+  else
+    parallel.prefetch(files);
   EXPECT_EQ(ahead.count(), 0) << "nothing is said before a load";
   EXPECT_EQ(parallel.size(), 1u);
   for (auto it = files.rbegin(); it != files.rend(); ++it) parallel.load(*it);  // the order of the loads counts
@@ -179,6 +184,28 @@ TEST(TextureCache, PrefetchedPicturesLoadAsPicturesLoadedOneByOne) {
         << f;
   }
   EXPECT_EQ(oneByOne.count(), 2) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitedOrBeside, PrefetchedPictures, ::testing::Bool());
+
+// A cache that goes, or is emptied, while its pictures decode beside it waits for them and keeps nothing.
+TEST(TextureCache, PicturesDecodingBesideAreWaitedForWhenTheCacheGoes) {
+  TempFolder dir;
+  std::vector<std::string> files;
+  for (int i = 0; i < 6; ++i) {
+    files.push_back(dir.file(std::to_string(i) + ".png"));
+    writeSolidPng(files.back(), 300, 200, kRed);
+  }
+  {
+    eng::TextureCache cache;
+    cache.prefetchAhead(files);
+  }
+  eng::TextureCache cache;
+  cache.prefetchAhead(files);
+  cache.clear();
+  EXPECT_EQ(cache.decodedBytes(), 0u);
+  cache.prefetchAhead(files);
+  EXPECT_EQ(cache.decodedBytes(), files.size() * eng::pictureBytes(300, 200));
 }
 
 // The pictures held together stay within the budget (lowered here to a few hundred bytes, four a pixel): a

@@ -89,6 +89,65 @@ TEST_F(SoundEngineTest, UnreadableFileLoadsAndPlaysNothingAndIsAFaultSaidOnce) {
   EXPECT_EQ(sound.state(false)["played"], json::array());
 }
 
+// Sounds preloaded ahead on a thread beside are loaded, and what would not load is said, as the preloads one
+// after the other would; nothing is said before the engine is next used. What was loaded already stays.
+TEST_F(SoundEngineTest, PreloadingAheadLoadsAndSaysWhatThePreloadsWould) {
+  struct Case {
+    const char* name;
+    std::string music;
+    std::vector<std::string> effects;
+    bool loadedBefore;  // the music and `hit` preloaded first
+  };
+  const Case cases[] = {
+      {"all sound", music, {shot, hit}, false},
+      {"faults among them", music, {shot, missing, junk, hit, shot, ""}, false},
+      {"music missing", missing, {hit}, false},
+      {"music that does not decode", text, {}, false},
+      {"no music", "", {shot}, false},
+      {"the same already loaded", music, {hit, shot}, true},
+      {"other music than loaded", shot, {hit}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::AssetFaults sequentialFaults, aheadFaults;
+    RecordingSoundEngine sequential, ahead;
+    sequential.setFaults(&sequentialFaults);
+    ahead.setFaults(&aheadFaults);
+    ::testing::internal::CaptureStderr();
+    for (RecordingSoundEngine* engine : {&sequential, &ahead}) {
+      if (!c.loadedBefore) continue;
+      engine->preloadBackgroundMusic(music);
+      engine->preloadEffect(hit);
+    }
+    sequential.preloadBackgroundMusic(c.music);
+    for (const std::string& effect : c.effects) sequential.preloadEffect(effect);
+    ahead.preloadAhead(c.music, c.effects);
+    EXPECT_EQ(aheadFaults.count(), 0) << "nothing is said before the engine is next used";
+    const json state = ahead.state(false);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(state, sequential.state(false));
+    EXPECT_EQ(aheadFaults.messages(), sequentialFaults.messages());
+    EXPECT_EQ(ahead.musicPath(), sequential.musicPath());
+    for (const std::string& effect : c.effects)
+      EXPECT_EQ(ahead.isEffectLoaded(effect), sequential.isEffectLoaded(effect));
+  }
+}
+
+// An engine ended or gone while sounds load ahead waits for them; ended, it holds none of them.
+TEST_F(SoundEngineTest, AnEngineEndedWhileLoadingAheadKeepsNothingOfIt) {
+  {
+    RecordingSoundEngine gone;
+    gone.preloadAhead(music, {shot, hit});
+  }
+  sound.preloadAhead(music, {shot, hit});
+  sound.end();
+  EXPECT_EQ(sound.state(false), json({{"loaded", json::array()},
+                                      {"music", {{"path", ""}, {"state", "none"}, {"loop", false}}},
+                                      {"played", json::array()}}));
+  sound.playBackgroundMusic(music, true);
+  EXPECT_EQ(sound.musicState(), MusicState::Playing) << "still usable";
+}
+
 TEST_F(SoundEngineTest, UnloadStopsTheEffectWhereItPlays) {
   int loop = sound.playEffect(shot, true);
   ASSERT_GE(loop, 0);
@@ -233,6 +292,25 @@ TEST(MixerSoundEngineTest, PlaysHeadless) {
     sound.unloadEffect(shot);
     EXPECT_FALSE(sound.isEffectPlaying(shot));
     EXPECT_EQ(sound.state(true)["played"], json({shot}));
+  }
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// A device put off opens at the first use; loaded ahead through SDL_mixer on the thread beside, the music and
+// an effect then play.
+TEST(MixerSoundEngineTest, SoundsLoadedAheadPlay) {
+  TempFolder tmp;
+  std::string shot = tmp.write("shot.wav", wav(22050)), tune = tmp.write("tune.wav", wav(44100));
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    eng::MixerSoundEngine sound(true);
+    EXPECT_STREQ(sound.backendName(), "silent") << "not open before its first use";
+    sound.preloadAhead(tune, {shot});
+    ASSERT_STREQ(sound.backendName(), "sdl_mixer");
+    sound.playBackgroundMusic(tune, true);
+    EXPECT_EQ(sound.musicState(), MusicState::Playing);
+    EXPECT_GE(sound.playEffect(shot), 0);
+    EXPECT_TRUE(sound.isEffectPlaying(shot));
   }
   unsetenv("SDL_AUDIODRIVER");
 }

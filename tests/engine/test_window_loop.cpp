@@ -309,6 +309,32 @@ TEST_F(WindowLoopTest, RunsTheFramesAskedForAndLetsGoOfTheWindow) {
   EXPECT_EQ(director().renderer(), nullptr);
 }
 
+class DrawCounter : public eng::Layer {
+public:
+  int draws = 0;
+  void draw(eng::Renderer&, const eng::Affine&, float) override { ++draws; }
+};
+
+// The opening's hook runs once, with the renderer in place and before the first frame; however long what it
+// makes takes, that frame then comes at once and is drawn.
+TEST_F(WindowLoopTest, WhatTheOpeningMakesIsDrawnInTheFirstFrame) {
+  options.frames = 1;
+  int opened = 0;
+  bool rendererThere = false;
+  auto counter = eng::make<DrawCounter>();
+  options.onOpen = [&] {
+    ++opened;
+    rendererThere = director().renderer() != nullptr && director().frame() == 0;
+    runScene()->addChild(counter);
+    SDL_Delay(60);  // several frames' time
+  };
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(rendererThere);
+  EXPECT_EQ(director().frame(), 1);
+  EXPECT_EQ(counter->draws, 1);
+}
+
 struct ScaleCase {
   float scale;
   int width, height;

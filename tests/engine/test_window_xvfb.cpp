@@ -14,6 +14,10 @@ namespace {
 
 bool haveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
+// The window runs reach no session bus: without one D-Bus forks to launch its own, and under AddressSanitizer
+// a child forked while the game's loading threads allocate waits for the sanitizer's lock for ever.
+#define NO_SESSION_BUS "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "
+
 // True when some pixel differs from the first one.
 bool hasContent(SDL_Surface* s) {
   const auto* first = static_cast<const Uint32*>(s->pixels);
@@ -48,6 +52,7 @@ TEST_P(WindowUnderXvfb, AScriptedRunScreenshotsWhatTheWindowShows) {
   // The GL driver is unloaded before a sanitizer build's leak check, so its own leaks can't be told from ours
   // by their stacks; the window loop's memory is checked in process by the other window tests.
   std::string command =
+      NO_SESSION_BUS
       "LD_DEBUG=files ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' " SANDBAG_BINARY
       " --script " +
       script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") + " --mute --scale " + c.scale +
@@ -76,7 +81,7 @@ TEST(WindowUnderXvfb, TheBarsStayBlackWithBothRenderers) {
   if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no X server to open a window on";
   TempFolder dir;
   std::string log = dir.file("output.txt");
-  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' /proc/" +
+  std::string command = NO_SESSION_BUS "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1280x24' /proc/" +
                         std::to_string(getpid()) + "/exe --gtest_filter='Shapes/WindowBarsTest.*' >" + log + " 2>&1";
   const int status = std::system(command.c_str());
   std::string said = TempFolder::read(log);
@@ -91,10 +96,10 @@ TEST(WindowUnderXvfb, AScaleTooLargeForTheScreenIsReducedToFit) {
   std::string shot = dir.file("window.png");
   std::string script = dir.write("run.txt", "wait 1\nscreenshot " + shot + "\nquit\n");
   std::string log = dir.file("stderr.txt");
-  std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' " SANDBAG_BINARY
-                        " --script " +
-                        script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") +
-                        " --mute --renderer software --scale 1.5 2>" + log;
+  std::string command =
+      NO_SESSION_BUS "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x800x24' " SANDBAG_BINARY " --script " +
+      script + " --assets " SANDBAG_ASSETS " --settings " + dir.file("settings.json") +
+      " --mute --renderer software --scale 1.5 2>" + log;
   ASSERT_EQ(std::system(command.c_str()), 0) << TempFolder::read(log);
   std::string said = TempFolder::read(log);
   EXPECT_NE(said.find("sandbag: a window at scale 1.5 would be taller than the screen; opening it at 0.7 instead\n"),
