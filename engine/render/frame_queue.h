@@ -8,8 +8,9 @@ namespace eng {
 class Texture;
 
 // The picture quads of one frame, held until it ends so that what a later opaque picture hides is not drawn:
-// a quad wholly under a later opaque copy (or wholly beyond the design area) is left out, and one a later copy
-// hides across its whole width from above or below is cut to the rows that still show. What is left is drawn
+// a quad wholly under later opaque copies (stacked ones together, or one alone) or wholly beyond the design area
+// is left out, and one a later copy hides across its whole shown width from above or below is cut to the rows
+// that still show. What is left is drawn
 // in the order it came. Its storage grows to the busiest frame's and is kept.
 class FrameQueue {
 public:
@@ -38,9 +39,11 @@ public:
 
 private:
   void cull();
+  bool covered(const Rect& box);
 
   std::vector<Quad> quads_;
   std::vector<Rect> covers_;  // the opaque copies met so far, walking back from the last quad
+  std::vector<Rect> across_;  // those across the width of the box being tested
   bool hidesDesign_ = false;
 };
 

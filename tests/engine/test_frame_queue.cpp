@@ -113,6 +113,40 @@ INSTANTIATE_TEST_SUITE_P(Frames, FrameQueueCull,
                                                      },
                                                      {kAll, {0, 1136, 600, 800}},
                                                      true},
+                                           // Neither band alone holds the turned quad, the two together do.
+                                           QueueCase{"UnderTwoStackedCopiesItGoes",
+                                                     [](FrameQueue& q, eng::Texture& t) {
+                                                       q.add(t, {0, 0, 100, 700}, Affine::make({200, 300}, 10, 1, 1),
+                                                             0.8f, false);
+                                                       q.add(t, {0, 0, 640, 800}, at(0, 0), 1, true);
+                                                       q.add(t, {0, 0, 640, 336}, at(0, 800), 1, true);
+                                                     },
+                                                     {{0, 0, 640, 800}, {0, 0, 640, 336}},
+                                                     true},
+                                           // What stands beyond the design area's sides is not shown, so the
+                                           // copy need not hold it.
+                                           QueueCase{"WiderThanTheDesignUnderACopyItGoes",
+                                                     [](FrameQueue& q, eng::Texture& t) {
+                                                       q.add(t, {0, 0, 720, 300}, at(-40, 300), 1, false);
+                                                       q.add(t, {0, 0, 640, 800}, at(0, 0), 1, true);
+                                                     },
+                                                     {{0, 0, 640, 800}},
+                                                     false},
+                                           QueueCase{"WiderThanTheDesignItIsCutByABandFromBelow",
+                                                     [](FrameQueue& q, eng::Texture& t) {
+                                                       q.add(t, {0, 0, 720, 300}, at(-40, 700), 1, false);
+                                                       q.add(t, {0, 0, 640, 800}, at(0, 0), 1, true);
+                                                     },
+                                                     {{0, 0, 720, 200}, {0, 0, 640, 800}},
+                                                     false},
+                                           QueueCase{"StackedBandsNarrowerThanItHideNothing",
+                                                     [](FrameQueue& q, eng::Texture& t) {
+                                                       q.add(t, {0, 0, 300, 300}, at(100, 700), 1, false);
+                                                       q.add(t, {0, 0, 640, 800}, at(0, 0), 1, true);
+                                                       q.add(t, {0, 0, 350, 336}, at(0, 800), 1, true);
+                                                     },
+                                                     {{0, 0, 300, 200}, {0, 0, 640, 800}, {0, 0, 350, 336}},
+                                                     false},
                                            QueueCase{"BandsWithAGapHideNothing",
                                                      [](FrameQueue& q, eng::Texture& t) {
                                                        q.add(t, {0, 0, 640, 500}, at(0, 0), 1, true);
