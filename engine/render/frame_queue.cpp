@@ -59,8 +59,8 @@ void FrameQueue::cull() {
   const Rect design{0, 0, Director::kDesignWidth, Director::kDesignHeight};
   for (auto q = quads_.rbegin(); q != quads_.rend(); ++q) {
     Rect box = bounds(*q);
-    const Rect shown = withinDesign(box);
-    if (shown.empty() || covered(shown)) {
+    q->shown = uncovered(withinDesign(box));
+    if (q->shown.empty()) {
       q->src.height = 0;  // hidden: left out
       continue;
     }
@@ -68,20 +68,24 @@ void FrameQueue::cull() {
     for (const Rect& c : covers_) trim(*q, box, c), box = bounds(*q);
     if (q->opaque && q->opacity >= 1 && !q->src.empty()) covers_.push_back(box);
   }
-  hidesDesign_ = covered(design);
+  hidesDesign_ = uncovered(design).empty();
 }
 
-// Covers across the box's whole width, stacked from its lower edge to its upper one without a gap; one cover
-// alone hides the box when it holds it.
-bool FrameQueue::covered(const Rect& box) {
+// The covers across the box's whole width, stacked without a gap from its lower edge and from its upper one,
+// leave the rows between showing (none when they meet; one cover alone hides the box when it holds it).
+Rect FrameQueue::uncovered(const Rect& box) {
+  if (box.empty()) return {};
   across_.clear();
   for (const Rect& c : covers_)
     if (c.x <= box.x && c.maxX() >= box.maxX() && c.y < box.maxY() && c.maxY() > box.y) across_.push_back(c);
   std::sort(across_.begin(), across_.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
-  float reached = box.y;
+  float from = box.y;
   for (const Rect& c : across_)
-    if (c.y <= reached) reached = std::max(reached, c.maxY());
-  return reached >= box.maxY();
+    if (c.y <= from) from = std::max(from, c.maxY());
+  float to = box.maxY();
+  for (auto c = across_.rbegin(); c != across_.rend(); ++c)
+    if (c->maxY() >= to) to = std::min(to, c->y);
+  return from < to ? Rect{box.x, from, box.width, to - from} : Rect{};
 }
 
 }  // namespace eng

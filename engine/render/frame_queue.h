@@ -20,11 +20,14 @@ public:
     Affine world;
     float opacity;
     bool opaque;
+    // Once flushing: the part of the design area the quad shows in, rows that later copies hide left out (an
+    // upright quad's `src` is cut to them as well, in whole rows; a turned one is drawn only there).
+    Rect shown;
   };
 
   void clear() { quads_.clear(); }
   void add(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
-    quads_.push_back({&texture, src, world, opacity, opaque});
+    quads_.push_back({&texture, src, world, opacity, opaque, {}});
   }
   // While flushing: the frame's opaque copies together hide the whole design area (bands across its width).
   bool hidesDesign() const { return hidesDesign_; }
@@ -39,7 +42,7 @@ public:
 
 private:
   void cull();
-  bool covered(const Rect& box);
+  Rect uncovered(const Rect& box);
 
   std::vector<Quad> quads_;
   std::vector<Rect> covers_;  // the opaque copies met so far, walking back from the last quad

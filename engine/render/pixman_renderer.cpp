@@ -135,7 +135,7 @@ void PixmanRenderer::clear(bool areaCovered) {
 
 void PixmanRenderer::endFrame() {
   if (!targetImage_) return;
-  queue_.flush([this](const FrameQueue::Quad& q) { draw(*q.texture, q.src, q.world, q.opacity, q.opaque); });
+  queue_.flush([this](const FrameQueue::Quad& q) { draw(q); });
   clear(false);  // a frame that drew nothing is black
   framePending_ = true;
 }
@@ -287,8 +287,12 @@ void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine
   if (targetImage_ && opacity > 0 && !src.empty()) queue_.add(texture, src, world, opacity, opaque);
 }
 
-void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
-  Upload* u = uploaded(texture);
+void PixmanRenderer::draw(const FrameQueue::Quad& q) {
+  const Rect& src = q.src;
+  const Affine& world = q.world;
+  const float opacity = q.opacity;
+  const bool opaque = q.opaque;
+  Upload* u = uploaded(*q.texture);
   View* v = u && u->pixels ? view(*u, src, opaque) : nullptr;
   if (!v) return;
   const int w = pixman_image_get_width(v->plain), h = pixman_image_get_height(v->plain);
@@ -352,8 +356,11 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
       PixmanRenderer* self;
       pixman_image_t* mask;
     } blend{this, mask};
+    // Only the rows later copies leave showing.
+    const int top = std::max(area_.y1, static_cast<int>(std::floor(offsetY_ + s * (H - q.shown.maxY()))));
+    const int bottom = std::min(area_.y2, static_cast<int>(std::ceil(offsetY_ + s * (H - q.shown.y))));
     gatherTurned(
-        picture, opaque, scratch, map, area_.x1, area_.y1, area_.x2, area_.y2,
+        picture, opaque, scratch, map, area_.x1, top, area_.x2, bottom,
         [](void* context, int left, int top, int width, int rows) {
           const auto* b = static_cast<Blend*>(context);
           pixman_image_composite32(PIXMAN_OP_OVER, b->self->band_, b->mask, b->self->targetImage_, 0, 0, 0, 0, left,

@@ -70,7 +70,7 @@ private:
     SDL_Surface* taken = nullptr;  // the picture's own pixels, premultiplied in place, under `pixels`
   };
   // Draws one quad of the frame, once the frame has ended and what is hidden is known.
-  void draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque);
+  void draw(const FrameQueue::Quad& quad);
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
   pixman_image_t* scaledView(View& view, bool opaque);
