@@ -280,7 +280,31 @@ pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
   pixman_image_set_filter(v.mapped, PIXMAN_FILTER_BILINEAR, nullptr, 0);
   pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, v.scaled, 0, 0, 0, 0, 0, 0, sw, sh);
   v.scaledFor = scale_;
+  if (!opaque)
+    findContent({pixman_image_get_data(v.scaled), sw, sh, pixman_image_get_stride(v.scaled) / 4}, v.scaledContent);
   return v.scaled;
+}
+
+const std::vector<ContentBand>& PixmanRenderer::content(View& v) {
+  if (!v.contentFound) {
+    findContent({pixman_image_get_data(v.plain), pixman_image_get_width(v.plain), pixman_image_get_height(v.plain),
+                 pixman_image_get_stride(v.plain) / 4},
+                v.content);
+    v.contentFound = true;
+  }
+  return v.content;
+}
+
+void PixmanRenderer::put(bool copy, pixman_image_t* from, const std::vector<ContentBand>* bands, pixman_image_t* mask,
+                         int x, int y) {
+  const pixman_op_t op = copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  if (!bands) {
+    pixman_image_composite32(op, from, mask, targetImage_, 0, 0, 0, 0, x, y, pixman_image_get_width(from),
+                             pixman_image_get_height(from));
+    return;
+  }
+  for (const ContentBand& b : *bands)
+    pixman_image_composite32(op, from, mask, targetImage_, b.x0, b.y, 0, 0, x + b.x0, y + b.y, b.x1 - b.x0, b.rows);
 }
 
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
@@ -306,20 +330,20 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   const double m00 = s * world.a, m01 = -s * world.c, m02 = offsetX_ + s * (world.c * h + world.tx);
   const double m10 = -s * world.b, m11 = s * world.d, m12 = offsetY_ + s * (H - world.d * h - world.ty);
 
-  const pixman_op_t copyOp = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  // Blended pictures leave out their wholly transparent margins; opaque ones have none.
+  const bool copy = opaque && !mask;
   if (m00 == 1 && m11 == 1 && m01 == 0 && m10 == 0 && whole(m02) && whole(m12)) {
     const int x = static_cast<int>(std::round(m02)), y = static_cast<int>(std::round(m12));
     clear(queue_.hidesDesign());
-    pixman_image_composite32(copyOp, v->plain, mask, targetImage_, 0, 0, 0, 0, x, y, w, h);
+    put(copy, v->plain, opaque ? nullptr : &content(*v), mask, x, y);
     return;
   }
   // Only moved, at the target's scale: the once-scaled copy is copied to the nearest pixel.
   if (scale_ != 1 && world.a == 1 && world.d == 1 && world.b == 0 && world.c == 0) {
     if (pixman_image_t* scaled = scaledView(*v, opaque)) {
       const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
-      const int sw = pixman_image_get_width(scaled), sh = pixman_image_get_height(scaled);
       clear(queue_.hidesDesign());
-      pixman_image_composite32(copyOp, scaled, mask, targetImage_, 0, 0, 0, 0, x, y, sw, sh);
+      put(copy, scaled, opaque ? nullptr : &v->scaledContent, mask, x, y);
       return;
     }
   }
@@ -380,9 +404,24 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
     const double tx = m00 * px + m01 * py + m02, ty = m10 * px + m11 * py + m12;
     x0 = std::min(x0, tx), x1 = std::max(x1, tx), y0 = std::min(y0, ty), y1 = std::max(y1, ty);
   }
-  const int left = std::max(0, static_cast<int>(std::floor(x0))), top = std::max(0, static_cast<int>(std::floor(y0)));
-  const int right = std::min(target_->w, static_cast<int>(std::ceil(x1)));
-  const int bottom = std::min(target_->h, static_cast<int>(std::ceil(y1)));
+  int left = std::max(0, static_cast<int>(std::floor(x0))), top = std::max(0, static_cast<int>(std::floor(y0)));
+  int right = std::min(target_->w, static_cast<int>(std::ceil(x1)));
+  int bottom = std::min(target_->h, static_cast<int>(std::ceil(y1)));
+  if (!rotated && !opaque) {
+    // Filtered, a target pixel reads the picture pixels around its point: beyond a pixel's reach of what the
+    // picture holds it comes out wholly transparent and need not be blended.
+    const std::vector<ContentBand>& bands = content(*v);
+    if (bands.empty()) return;
+    int cx0 = w, cx1 = 0;
+    for (const ContentBand& b : bands) cx0 = std::min(cx0, b.x0), cx1 = std::max(cx1, b.x1);
+    const double px[2] = {cx0 - 1.0, cx1 + 1.0},
+                 py[2] = {bands.front().y - 1.0, bands.back().y + bands.back().rows + 1.0};
+    const double xa = m00 * px[0] + m02, xb = m00 * px[1] + m02, ya = m11 * py[0] + m12, yb = m11 * py[1] + m12;
+    left = std::max(left, static_cast<int>(std::floor(std::min(xa, xb))));
+    right = std::min(right, static_cast<int>(std::ceil(std::max(xa, xb))));
+    top = std::max(top, static_cast<int>(std::floor(std::min(ya, yb))));
+    bottom = std::min(bottom, static_cast<int>(std::ceil(std::max(ya, yb))));
+  }
   if (right <= left || bottom <= top) return;
   // Scaled: filtered into the band first and then blended as a plain picture. Pixman has fast paths for each
   // step alone, where filtering and blending in one call (the more so under an opacity) take its general path;
