@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/hand_back_memory.h"
 #include "engine/core/log.h"
+#include "engine/render/prefetch_rows.h"
 #include "engine/render/texture.h"
 #include "engine/render/turned_blit.h"
 
@@ -427,8 +428,17 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   // step alone, where filtering and blending in one call (the more so under an opacity) take its general path;
   // the pixels come out the same.
   if (!rotated && band_) {
+    const int stride = pixman_image_get_stride(v->mapped) / 4;
+    auto reach = [](double a, double b, int size) {
+      return std::pair{std::clamp(static_cast<int>(std::floor(std::min(a, b))) - 1, 0, size - 1),
+                       std::clamp(static_cast<int>(std::ceil(std::max(a, b))) + 1, 0, size - 1)};
+    };
+    const auto [u0, u1] = reach(back.m[0][0] * left + back.m[0][2], back.m[0][0] * right + back.m[0][2], w);
     for (int y = top; y < bottom; y += kBandRows) {
       const int rows = std::min(kBandRows, bottom - y);
+      // The picture's rows lie a page apart: asked for first, the rows the band filters arrive together.
+      const auto [v0, v1] = reach(back.m[1][1] * y + back.m[1][2], back.m[1][1] * (y + rows) + back.m[1][2], h);
+      prefetchRows(pixman_image_get_data(v->mapped), stride, u0, u1, v0, v1);
       pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, band_, left, y, 0, 0, 0, 0, right - left, rows);
       pixman_image_composite32(PIXMAN_OP_OVER, band_, mask, targetImage_, 0, 0, 0, 0, left, y, right - left, rows);
     }

@@ -1,5 +1,7 @@
 #include "engine/render/turned_blit.h"
 
+#include "engine/render/prefetch_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -44,7 +46,6 @@ void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch,
   // A turned picture is read across its rows: each band goes in runs of kRun pixels, so that the picture rows
   // one run of the band reads stay in the cache.
   constexpr int kRun = 32;
-  constexpr int kLinePixels = 16;  // a cache line's
   struct Row {
     double u0, v0;  // the picture point under the centre of pixel (0, y): u0 + back[0][0]·x, v0 + back[1][0]·x
     int from, to;
@@ -66,8 +67,7 @@ void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch,
       if (row.from < row.to) left = std::min(left, row.from), right = std::max(right, row.to);
     }
     if (left >= right) continue;
-    // The picture is read across its rows, which the processor does not foresee: the rows this band reads are
-    // asked for first, all at once, so that they arrive together instead of one miss after another.
+    // The rows this band reads, asked for first.
     double uLo = w, uHi = 0, vLo = h, vHi = 0;
     for (int r = 0; r < count; ++r) {
       const Row& row = rows[r];
@@ -77,14 +77,9 @@ void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch,
         uLo = std::min(uLo, u), uHi = std::max(uHi, u), vLo = std::min(vLo, v), vHi = std::max(vHi, v);
       }
     }
-    const int firstColumn = std::clamp(static_cast<int>(uLo), 0, last);
-    const int lastColumn = std::clamp(static_cast<int>(uHi), 0, last);
-    for (int v = std::clamp(static_cast<int>(vLo), 0, lastRow); v <= std::clamp(static_cast<int>(vHi), 0, lastRow);
-         ++v) {
-      const uint32_t* line = src.pixels + static_cast<std::ptrdiff_t>(v) * src.stride;
-      for (int u = firstColumn; u <= lastColumn; u += kLinePixels) __builtin_prefetch(line + u);
-      __builtin_prefetch(line + lastColumn);
-    }
+    prefetchRows(src.pixels, src.stride, std::clamp(static_cast<int>(uLo), 0, last),
+                 std::clamp(static_cast<int>(uHi), 0, last), std::clamp(static_cast<int>(vLo), 0, lastRow),
+                 std::clamp(static_cast<int>(vHi), 0, lastRow));
     for (int r = 0; r < count; ++r) {
       Row& row = rows[r];
       uint32_t* out = scratch.pixels + static_cast<std::ptrdiff_t>(r) * scratch.stride;
