@@ -156,6 +156,13 @@ INSTANTIATE_TEST_SUITE_P(Frames, FrameQueueCull,
                                                      false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An opaque picture of one colour.
+eng::Ref<eng::Texture> solid(int w, int h, Uint8 r, Uint8 g) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, 0));
+  return eng::make<eng::Texture>("made here", s);
+}
+
 // A turned quad from 340 to about 1050 under a board 800 high shows in the rows above the board alone; under a
 // band that leaves a gap it shows in all its rows within the design area.
 TEST(FrameQueueShown, ATurnedQuadShowsInTheRowsLaterCopiesLeave) {
@@ -176,11 +183,6 @@ TEST(FrameQueueShown, ATurnedQuadShowsInTheRowsLaterCopiesLeave) {
 // The same turned quad drawn alone and under the board, in the default window: above the board every pixel is
 // as drawn alone, in it every pixel is the board's.
 TEST(FrameQueuePixels, ATurnedQuadUnderABoardShowsAboveItAsDrawnAlone) {
-  auto solid = [](int w, int h, Uint8 r, Uint8 g) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, 0));
-    return eng::make<eng::Texture>("made here", s);
-  };
   eng::Ref<eng::Texture> red = solid(120, 700, 255, 0), green = solid(640, 800, 0, 255);
   const Affine beam = Affine::make({140, 340}, 10, 1, 1);
   auto frame = [&](bool board) {
@@ -214,11 +216,6 @@ TEST(FrameQueuePixels, ATurnedQuadUnderABoardShowsAboveItAsDrawnAlone) {
 // A red backdrop under a green band 800 high, in the default window: red above the band, green in it, no row
 // between left unpainted, as when the backdrop is drawn whole.
 TEST(FrameQueuePixels, ACutBackdropShowsWhatTheWholeOneShowed) {
-  auto solid = [](int w, int h, Uint8 r, Uint8 g) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, 0));
-    return eng::make<eng::Texture>("made here", s);
-  };
   eng::Ref<eng::Texture> red = solid(640, 1136, 255, 0), green = solid(640, 800, 0, 255);
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 255));  // what the last frame left
