@@ -23,6 +23,14 @@ void narrow(double a, double s, double limit, double& lo, double& hi) {
   hi = std::min(hi, to);
 }
 
+// std::lround's value (halves away from zero) without its call, which cost more than the run it starts: the
+// fraction a value has beyond its whole part is exact in a double.
+long roundHalfAway(double v) {
+  const auto whole = static_cast<long>(v);
+  const double fraction = v - static_cast<double>(whole);
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 }  // namespace
 
 void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch, const double (&back)[2][3], int x1,
@@ -93,8 +101,8 @@ void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch,
         const int from = std::max(row.from, run), to = std::min(row.to, run + kRun);
         if (from >= to) continue;
         // 16.16 fixed point along the row; an end whose rounding falls outside the picture stays transparent.
-        const auto fu = static_cast<int32_t>(std::lround((row.u0 + back[0][0] * from) * 65536));
-        const auto fv = static_cast<int32_t>(std::lround((row.v0 + back[1][0] * from) * 65536));
+        const auto fu = static_cast<int32_t>(roundHalfAway((row.u0 + back[0][0] * from) * 65536));
+        const auto fv = static_cast<int32_t>(roundHalfAway((row.v0 + back[1][0] * from) * 65536));
         uint32_t* out = scratch.pixels + static_cast<std::ptrdiff_t>(r) * scratch.stride;
         auto inside = [&](int x) {
           const int32_t u = fu + du * (x - from), v = fv + dv * (x - from);
