@@ -30,7 +30,7 @@ public:
     if (opacity > 0 && !src.empty()) queue_.add(texture, src, world, opacity, opaque);
   }
   void endFrame() override {
-    queue_.flush([this](const eng::FrameQueue::Quad& q) { count(q.src, q.world, q.opacity, q.opaque); });
+    queue_.flush([this](const eng::FrameQueue::Quad& q) { count(q); });
     if (first_) fill_ += width_ * height_;  // an empty frame is all fill
     ++frames_;
   }
@@ -45,10 +45,11 @@ private:
   struct Point {
     double x, y;
   };
-  void count(const eng::Rect& src, const eng::Affine& world, float opacity, bool opaque) {
-    const double area = shownArea(src, world);
-    const bool turned = world.b != 0 || world.c != 0;
-    const bool copy = opaque && opacity >= 1 && !turned;
+  void count(const eng::FrameQueue::Quad& q) {
+    const bool turned = q.world.b != 0 || q.world.c != 0;
+    // A turned quad is drawn only in the rows it shows in; an upright one's picture rows were cut to them.
+    const double area = shownArea(q.src, q.world, turned ? q.shown : design());
+    const bool copy = q.opaque && q.opacity >= 1 && !turned;
     if (first_ && !queue_.hidesDesign()) fill_ += width_ * height_;
     first_ = false;
     (copy ? copied_ : blended_) += area;
@@ -56,8 +57,10 @@ private:
   }
   double mean(double total) const { return frames_ ? total / static_cast<double>(frames_) : 0; }
 
-  // The quad in window pixels, cut to the window (one edge of it at a time), and its area.
-  double shownArea(const eng::Rect& src, const eng::Affine& world) const {
+  static eng::Rect design() { return {0, 0, eng::Director::kDesignWidth, eng::Director::kDesignHeight}; }
+
+  // The quad in window pixels, cut to the window and to the rows of `rows` (one edge at a time), and its area.
+  double shownArea(const eng::Rect& src, const eng::Affine& world, const eng::Rect& rows) const {
     std::vector<Point>& poly = polygon_;
     poly.clear();
     for (auto [x, y] : {Point{0, 0}, Point{src.width, 0}, Point{src.width, src.height}, Point{0, src.height}}) {
@@ -69,10 +72,12 @@ private:
         poly, [](Point p) { return p.x; }, 0, false);
     cut(
         poly, [](Point p) { return p.x; }, w, true);
+    const double top = (eng::Director::kDesignHeight - rows.maxY()) * scale_;
+    const double bottom = (eng::Director::kDesignHeight - rows.y) * scale_;
     cut(
-        poly, [](Point p) { return p.y; }, 0, false);
+        poly, [](Point p) { return p.y; }, std::max(0.0, top), false);
     cut(
-        poly, [](Point p) { return p.y; }, h, true);
+        poly, [](Point p) { return p.y; }, std::min(h, bottom), true);
     double twice = 0;
     for (size_t i = 0; i < poly.size(); ++i) {
       const Point a = poly[i], b = poly[(i + 1) % poly.size()];

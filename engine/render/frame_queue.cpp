@@ -21,14 +21,22 @@ Rect bounds(const FrameQueue::Quad& q) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool inside(const Rect& r, const Rect& cover) {
-  return r.x >= cover.x && r.y >= cover.y && r.maxX() <= cover.maxX() && r.maxY() <= cover.maxY();
+// The part of `r` within the design area's columns (`x`) or within the whole design area: only that part shows.
+Rect withinColumns(const Rect& r) {
+  const float x0 = std::max(r.x, 0.0f), x1 = std::min(r.maxX(), Director::kDesignWidth);
+  return {x0, r.y, x1 - x0, r.height};
+}
+Rect withinDesign(const Rect& r) {
+  const float y0 = std::max(r.y, 0.0f), y1 = std::min(r.maxY(), Director::kDesignHeight);
+  const Rect columns = withinColumns(r);
+  return {columns.x, y0, columns.width, y1 - y0};
 }
 
 // Cuts an upright quad to the rows `cover` leaves showing when it hides a whole band of its width from above or
 // below; whole picture rows only, so that nothing that shows is lost.
 void trim(FrameQueue::Quad& q, const Rect& box, const Rect& cover) {
-  if (cover.x > box.x || cover.maxX() < box.maxX()) return;
+  const Rect shown = withinColumns(box);
+  if (cover.x > shown.x || cover.maxX() < shown.maxX()) return;
   const float d = q.world.d;
   if (cover.y <= box.y && cover.maxY() > box.y && cover.maxY() < box.maxY()) {
     // The lower rows are hidden: the quad starts higher up (local y is up, picture rows count down).
@@ -51,8 +59,8 @@ void FrameQueue::cull() {
   const Rect design{0, 0, Director::kDesignWidth, Director::kDesignHeight};
   for (auto q = quads_.rbegin(); q != quads_.rend(); ++q) {
     Rect box = bounds(*q);
-    const bool beyond = box.x >= design.maxX() || box.y >= design.maxY() || box.maxX() <= 0 || box.maxY() <= 0;
-    if (beyond || std::any_of(covers_.begin(), covers_.end(), [&](const Rect& c) { return inside(box, c); })) {
+    q->shown = uncovered(withinDesign(box));
+    if (q->shown.empty()) {
       q->src.height = 0;  // hidden: left out
       continue;
     }
@@ -60,12 +68,24 @@ void FrameQueue::cull() {
     for (const Rect& c : covers_) trim(*q, box, c), box = bounds(*q);
     if (q->opaque && q->opacity >= 1 && !q->src.empty()) covers_.push_back(box);
   }
-  // Bands across the whole width, stacked from the bottom edge to the top one.
-  std::sort(covers_.begin(), covers_.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
-  float reached = 0;
+  hidesDesign_ = uncovered(design).empty();
+}
+
+// The covers across the box's whole width, stacked without a gap from its lower edge and from its upper one,
+// leave the rows between showing (none when they meet; one cover alone hides the box when it holds it).
+Rect FrameQueue::uncovered(const Rect& box) {
+  if (box.empty()) return {};
+  across_.clear();
   for (const Rect& c : covers_)
-    if (c.x <= 0 && c.maxX() >= design.maxX() && c.y <= reached) reached = std::max(reached, c.maxY());
-  hidesDesign_ = reached >= design.maxY();
+    if (c.x <= box.x && c.maxX() >= box.maxX() && c.y < box.maxY() && c.maxY() > box.y) across_.push_back(c);
+  std::sort(across_.begin(), across_.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
+  float from = box.y;
+  for (const Rect& c : across_)
+    if (c.y <= from) from = std::max(from, c.maxY());
+  float to = box.maxY();
+  for (auto c = across_.rbegin(); c != across_.rend(); ++c)
+    if (c->maxY() >= to) to = std::min(to, c->y);
+  return from < to ? Rect{box.x, from, box.width, to - from} : Rect{};
 }
 
 }  // namespace eng

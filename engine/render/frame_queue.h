@@ -8,8 +8,9 @@ namespace eng {
 class Texture;
 
 // The picture quads of one frame, held until it ends so that what a later opaque picture hides is not drawn:
-// a quad wholly under a later opaque copy (or wholly beyond the design area) is left out, and one a later copy
-// hides across its whole width from above or below is cut to the rows that still show. What is left is drawn
+// a quad wholly under later opaque copies (stacked ones together, or one alone) or wholly beyond the design area
+// is left out, and one a later copy hides across its whole shown width from above or below is cut to the rows
+// that still show. What is left is drawn
 // in the order it came. Its storage grows to the busiest frame's and is kept.
 class FrameQueue {
 public:
@@ -19,11 +20,14 @@ public:
     Affine world;
     float opacity;
     bool opaque;
+    // Once flushing: the part of the design area the quad shows in, rows that later copies hide left out (an
+    // upright quad's `src` is cut to them as well, in whole rows; a turned one is drawn only there).
+    Rect shown;
   };
 
   void clear() { quads_.clear(); }
   void add(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
-    quads_.push_back({&texture, src, world, opacity, opaque});
+    quads_.push_back({&texture, src, world, opacity, opaque, {}});
   }
   // While flushing: the frame's opaque copies together hide the whole design area (bands across its width).
   bool hidesDesign() const { return hidesDesign_; }
@@ -38,9 +42,11 @@ public:
 
 private:
   void cull();
+  Rect uncovered(const Rect& box);
 
   std::vector<Quad> quads_;
   std::vector<Rect> covers_;  // the opaque copies met so far, walking back from the last quad
+  std::vector<Rect> across_;  // those across the width of the box being tested
   bool hidesDesign_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/hand_back_memory.h"
 #include "engine/core/log.h"
+#include "engine/render/prefetch_rows.h"
 #include "engine/render/premultiply.h"
 #include "engine/render/texture.h"
 #include "engine/render/turned_blit.h"
@@ -139,7 +140,7 @@ void PixmanRenderer::clear(bool areaCovered) {
 
 void PixmanRenderer::endFrame() {
   if (!targetImage_) return;
-  queue_.flush([this](const FrameQueue::Quad& q) { draw(*q.texture, q.src, q.world, q.opacity, q.opaque); });
+  queue_.flush([this](const FrameQueue::Quad& q) { draw(q); });
   clear(false);  // a frame that drew nothing is black
   framePending_ = true;
 }
@@ -282,15 +283,43 @@ pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
   pixman_image_set_filter(v.mapped, PIXMAN_FILTER_BILINEAR, nullptr, 0);
   pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, v.scaled, 0, 0, 0, 0, 0, 0, sw, sh);
   v.scaledFor = scale_;
+  if (!opaque)
+    findContent({pixman_image_get_data(v.scaled), sw, sh, pixman_image_get_stride(v.scaled) / 4}, v.scaledContent);
   return v.scaled;
+}
+
+const std::vector<ContentBand>& PixmanRenderer::content(View& v) {
+  if (!v.contentFound) {
+    findContent({pixman_image_get_data(v.plain), pixman_image_get_width(v.plain), pixman_image_get_height(v.plain),
+                 pixman_image_get_stride(v.plain) / 4},
+                v.content);
+    v.contentFound = true;
+  }
+  return v.content;
+}
+
+void PixmanRenderer::put(bool copy, pixman_image_t* from, const std::vector<ContentBand>* bands, pixman_image_t* mask,
+                         int x, int y) {
+  const pixman_op_t op = copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  if (!bands) {
+    pixman_image_composite32(op, from, mask, targetImage_, 0, 0, 0, 0, x, y, pixman_image_get_width(from),
+                             pixman_image_get_height(from));
+    return;
+  }
+  for (const ContentBand& b : *bands)
+    pixman_image_composite32(op, from, mask, targetImage_, b.x0, b.y, 0, 0, x + b.x0, y + b.y, b.x1 - b.x0, b.rows);
 }
 
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
   if (targetImage_ && opacity > 0 && !src.empty()) queue_.add(texture, src, world, opacity, opaque);
 }
 
-void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
-  Upload* u = uploaded(texture);
+void PixmanRenderer::draw(const FrameQueue::Quad& q) {
+  const Rect& src = q.src;
+  const Affine& world = q.world;
+  const float opacity = q.opacity;
+  const bool opaque = q.opaque;
+  Upload* u = uploaded(*q.texture);
   View* v = u && u->pixels ? view(*u, src, opaque) : nullptr;
   if (!v) return;
   const int w = pixman_image_get_width(v->plain), h = pixman_image_get_height(v->plain);
@@ -304,20 +333,20 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
   const double m00 = s * world.a, m01 = -s * world.c, m02 = offsetX_ + s * (world.c * h + world.tx);
   const double m10 = -s * world.b, m11 = s * world.d, m12 = offsetY_ + s * (H - world.d * h - world.ty);
 
-  const pixman_op_t copyOp = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  // Blended pictures leave out their wholly transparent margins; opaque ones have none.
+  const bool copy = opaque && !mask;
   if (m00 == 1 && m11 == 1 && m01 == 0 && m10 == 0 && whole(m02) && whole(m12)) {
     const int x = static_cast<int>(std::round(m02)), y = static_cast<int>(std::round(m12));
     clear(queue_.hidesDesign());
-    pixman_image_composite32(copyOp, v->plain, mask, targetImage_, 0, 0, 0, 0, x, y, w, h);
+    put(copy, v->plain, opaque ? nullptr : &content(*v), mask, x, y);
     return;
   }
   // Only moved, at the target's scale: the once-scaled copy is copied to the nearest pixel.
   if (scale_ != 1 && world.a == 1 && world.d == 1 && world.b == 0 && world.c == 0) {
     if (pixman_image_t* scaled = scaledView(*v, opaque)) {
       const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
-      const int sw = pixman_image_get_width(scaled), sh = pixman_image_get_height(scaled);
       clear(queue_.hidesDesign());
-      pixman_image_composite32(copyOp, scaled, mask, targetImage_, 0, 0, 0, 0, x, y, sw, sh);
+      put(copy, scaled, opaque ? nullptr : &v->scaledContent, mask, x, y);
       return;
     }
   }
@@ -354,8 +383,11 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
       PixmanRenderer* self;
       pixman_image_t* mask;
     } blend{this, mask};
+    // Only the rows later copies leave showing.
+    const int top = std::max(area_.y1, static_cast<int>(std::floor(offsetY_ + s * (H - q.shown.maxY()))));
+    const int bottom = std::min(area_.y2, static_cast<int>(std::ceil(offsetY_ + s * (H - q.shown.y))));
     gatherTurned(
-        picture, opaque, scratch, map, area_.x1, area_.y1, area_.x2, area_.y2,
+        picture, opaque, scratch, map, area_.x1, top, area_.x2, bottom,
         [](void* context, int left, int top, int width, int rows) {
           const auto* b = static_cast<Blend*>(context);
           pixman_image_composite32(PIXMAN_OP_OVER, b->self->band_, b->mask, b->self->targetImage_, 0, 0, 0, 0, left,
@@ -375,16 +407,40 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
     const double tx = m00 * px + m01 * py + m02, ty = m10 * px + m11 * py + m12;
     x0 = std::min(x0, tx), x1 = std::max(x1, tx), y0 = std::min(y0, ty), y1 = std::max(y1, ty);
   }
-  const int left = std::max(0, static_cast<int>(std::floor(x0))), top = std::max(0, static_cast<int>(std::floor(y0)));
-  const int right = std::min(target_->w, static_cast<int>(std::ceil(x1)));
-  const int bottom = std::min(target_->h, static_cast<int>(std::ceil(y1)));
+  int left = std::max(0, static_cast<int>(std::floor(x0))), top = std::max(0, static_cast<int>(std::floor(y0)));
+  int right = std::min(target_->w, static_cast<int>(std::ceil(x1)));
+  int bottom = std::min(target_->h, static_cast<int>(std::ceil(y1)));
+  if (!rotated && !opaque) {
+    // Filtered, a target pixel reads the picture pixels around its point: beyond a pixel's reach of what the
+    // picture holds it comes out wholly transparent and need not be blended.
+    const std::vector<ContentBand>& bands = content(*v);
+    if (bands.empty()) return;
+    int cx0 = w, cx1 = 0;
+    for (const ContentBand& b : bands) cx0 = std::min(cx0, b.x0), cx1 = std::max(cx1, b.x1);
+    const double px[2] = {cx0 - 1.0, cx1 + 1.0},
+                 py[2] = {bands.front().y - 1.0, bands.back().y + bands.back().rows + 1.0};
+    const double xa = m00 * px[0] + m02, xb = m00 * px[1] + m02, ya = m11 * py[0] + m12, yb = m11 * py[1] + m12;
+    left = std::max(left, static_cast<int>(std::floor(std::min(xa, xb))));
+    right = std::min(right, static_cast<int>(std::ceil(std::max(xa, xb))));
+    top = std::max(top, static_cast<int>(std::floor(std::min(ya, yb))));
+    bottom = std::min(bottom, static_cast<int>(std::ceil(std::max(ya, yb))));
+  }
   if (right <= left || bottom <= top) return;
   // Scaled: filtered into the band first and then blended as a plain picture. Pixman has fast paths for each
   // step alone, where filtering and blending in one call (the more so under an opacity) take its general path;
   // the pixels come out the same.
   if (!rotated && band_) {
+    const int stride = pixman_image_get_stride(v->mapped) / 4;
+    auto reach = [](double a, double b, int size) {
+      return std::pair{std::clamp(static_cast<int>(std::floor(std::min(a, b))) - 1, 0, size - 1),
+                       std::clamp(static_cast<int>(std::ceil(std::max(a, b))) + 1, 0, size - 1)};
+    };
+    const auto [u0, u1] = reach(back.m[0][0] * left + back.m[0][2], back.m[0][0] * right + back.m[0][2], w);
     for (int y = top; y < bottom; y += kBandRows) {
       const int rows = std::min(kBandRows, bottom - y);
+      // The picture's rows lie a page apart: asked for first, the rows the band filters arrive together.
+      const auto [v0, v1] = reach(back.m[1][1] * y + back.m[1][2], back.m[1][1] * (y + rows) + back.m[1][2], h);
+      prefetchRows(pixman_image_get_data(v->mapped), stride, u0, u1, v0, v1);
       pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, band_, left, y, 0, 0, 0, 0, right - left, rows);
       pixman_image_composite32(PIXMAN_OP_OVER, band_, mask, targetImage_, 0, 0, 0, 0, left, y, right - left, rows);
     }

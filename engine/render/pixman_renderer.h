@@ -8,6 +8,7 @@
 
 #include "engine/render/frame_queue.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/picture_content.h"
 
 struct SDL_Surface;
 typedef union pixman_image pixman_image_t;
@@ -61,6 +62,9 @@ private:
     pixman_image_t* scaled = nullptr;
     double scaledFor = 0;
     long scaledUsed = 0;  // the sweep it was last drawn in
+    // Where the rectangle and its scaled copy hold something to blend (found once; not for opaque views).
+    std::vector<ContentBand> content, scaledContent;
+    bool contentFound = false;
   };
   struct Upload {
     PixmanRenderer* owner;
@@ -70,10 +74,13 @@ private:
     SDL_Surface* taken = nullptr;  // the picture's own pixels, premultiplied in place, under `pixels`
   };
   // Draws one quad of the frame, once the frame has ended and what is hidden is known.
-  void draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque);
+  void draw(const FrameQueue::Quad& quad);
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
   pixman_image_t* scaledView(View& view, bool opaque);
+  const std::vector<ContentBand>& content(View& view);
+  // Copies (`copy`) or blends `from` at its own size to target pixel (x, y); of a picture with `bands` only those.
+  void put(bool copy, pixman_image_t* from, const std::vector<ContentBand>* bands, pixman_image_t* mask, int x, int y);
   void dropScaled(View& view);
   // Lets go of the scaled copies not drawn since the last sweep.
   void sweepScaled();

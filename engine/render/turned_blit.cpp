@@ -1,5 +1,7 @@
 #include "engine/render/turned_blit.h"
 
+#include "engine/render/prefetch_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -19,6 +21,14 @@ void narrow(double a, double s, double limit, double& lo, double& hi) {
   if (s < 0) std::swap(from, to);
   lo = std::max(lo, from);
   hi = std::min(hi, to);
+}
+
+// std::lround's value (halves away from zero) without its call, which cost more than the run it starts: the
+// fraction a value has beyond its whole part is exact in a double.
+long roundHalfAway(double v) {
+  const auto whole = static_cast<long>(v);
+  const double fraction = v - static_cast<double>(whole);
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
 }
 
 }  // namespace
@@ -65,6 +75,19 @@ void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch,
       if (row.from < row.to) left = std::min(left, row.from), right = std::max(right, row.to);
     }
     if (left >= right) continue;
+    // The rows this band reads, asked for first.
+    double uLo = w, uHi = 0, vLo = h, vHi = 0;
+    for (int r = 0; r < count; ++r) {
+      const Row& row = rows[r];
+      if (row.from >= row.to) continue;
+      for (const int x : {row.from, row.to - 1}) {
+        const double u = row.u0 + back[0][0] * x, v = row.v0 + back[1][0] * x;
+        uLo = std::min(uLo, u), uHi = std::max(uHi, u), vLo = std::min(vLo, v), vHi = std::max(vHi, v);
+      }
+    }
+    prefetchRows(src.pixels, src.stride, std::clamp(static_cast<int>(uLo), 0, last),
+                 std::clamp(static_cast<int>(uHi), 0, last), std::clamp(static_cast<int>(vLo), 0, lastRow),
+                 std::clamp(static_cast<int>(vHi), 0, lastRow));
     for (int r = 0; r < count; ++r) {
       Row& row = rows[r];
       uint32_t* out = scratch.pixels + static_cast<std::ptrdiff_t>(r) * scratch.stride;
@@ -78,8 +101,8 @@ void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch,
         const int from = std::max(row.from, run), to = std::min(row.to, run + kRun);
         if (from >= to) continue;
         // 16.16 fixed point along the row; an end whose rounding falls outside the picture stays transparent.
-        const auto fu = static_cast<int32_t>(std::lround((row.u0 + back[0][0] * from) * 65536));
-        const auto fv = static_cast<int32_t>(std::lround((row.v0 + back[1][0] * from) * 65536));
+        const auto fu = static_cast<int32_t>(roundHalfAway((row.u0 + back[0][0] * from) * 65536));
+        const auto fv = static_cast<int32_t>(roundHalfAway((row.v0 + back[1][0] * from) * 65536));
         uint32_t* out = scratch.pixels + static_cast<std::ptrdiff_t>(r) * scratch.stride;
         auto inside = [&](int x) {
           const int32_t u = fu + du * (x - from), v = fv + dv * (x - from);
