@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/process_run.h"
+#include "bench/scratch_folder.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ int missionsWon(const std::filesystem::path& settings) {
 }
 
 void BM_AutoplayHeadless(benchmark::State& state) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sandbag-bench-autoplay";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const bench::ScratchFolder scratch("sandbag-bench-autoplay");
+  const std::filesystem::path& dir = scratch.path();
   double wall = 0, cpu = 0, peak = 0, frames = 0;
   int won = 0;
   for (auto _ : state) {
@@ -67,7 +67,6 @@ void BM_AutoplayHeadless(benchmark::State& state) {
     frames += static_cast<double>(lastFrame(dir / "dump.jsonl"));
     won = missionsWon(dir / "settings.json");
   }
-  std::filesystem::remove_all(dir);
   if (wall <= 0) return;
   const double runs = static_cast<double>(state.iterations());
   state.counters["x_real_time"] = frames / 60.0 * 1000.0 / wall;

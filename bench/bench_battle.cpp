@@ -19,6 +19,7 @@
 #include "battle/game_start_scene.h"
 #include "bench/process_run.h"
 #include "bench/render_bench_support.h"
+#include "bench/scratch_folder.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/input/touch.h"
 #include "engine/io/random.h"
@@ -237,9 +238,8 @@ void battlePeakMemory(benchmark::State& state, bool headless) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
   }
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sandbag-bench-battle";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const bench::ScratchFolder scratch("sandbag-bench-battle");
+  const std::filesystem::path& dir = scratch.path();
   std::ofstream(dir / "script.txt") << kIntoBattle;
   const bool openGl = !headless && state.range(0) == 1;
   if (!headless) state.SetLabel(openGl ? "opengl" : "best");
@@ -262,7 +262,6 @@ void battlePeakMemory(benchmark::State& state, bool headless) {
     }
     peak = std::max(peak, run.peakMegabytes);
   }
-  std::filesystem::remove_all(dir);
   state.counters["peakMB"] = peak;
 }
 void BM_BattlePeakMemoryWindow(benchmark::State& state) { battlePeakMemory(state, false); }
@@ -278,7 +277,8 @@ void BM_AutoplayPeakMemoryWindow(benchmark::State& state) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
   }
-  const std::filesystem::path settings = std::filesystem::temp_directory_path() / "sandbag-bench-attract.json";
+  const bench::ScratchFolder scratch("sandbag-bench-attract");
+  const std::filesystem::path settings = scratch.path() / "settings.json";
   double peak = 0;
   for (auto _ : state) {
     std::filesystem::remove(settings);
@@ -290,7 +290,6 @@ void BM_AutoplayPeakMemoryWindow(benchmark::State& state) {
     }
     peak = std::max(peak, run.peakMegabytes);
   }
-  std::filesystem::remove(settings);
   state.counters["peakMB"] = peak;
 }
 BENCHMARK(BM_AutoplayPeakMemoryWindow)->Iterations(1)->Unit(benchmark::kSecond);

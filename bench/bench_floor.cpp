@@ -22,6 +22,7 @@
 #include "app/headless_game.h"
 #include "bench/frame_pixels.h"
 #include "bench/sampled_run.h"
+#include "bench/scratch_folder.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
 #include "engine/run/script.h"
@@ -110,9 +111,8 @@ void floorRatio(benchmark::State& state, const FloorCase& c) {
     state.SkipWithError("the case's script does not parse");
     return;
   }
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sandbag-bench-floor";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const bench::ScratchFolder scratch("sandbag-bench-floor");
+  const std::filesystem::path& dir = scratch.path();
   std::ofstream(dir / "script.txt") << windowScript(c);
   {
     std::ofstream settings(dir / "settings.json");
@@ -140,7 +140,6 @@ void floorRatio(benchmark::State& state, const FloorCase& c) {
     if (!game.ok || !floor.ok) break;
     state.SetIterationTime(game.wallMilliseconds / 1000);
   }
-  std::filesystem::remove_all(dir);
   if (!game.ok || !floor.ok) {
     state.SkipWithError(game.ok ? "the floor program did not run" : "the program did not play the stretch");
     return;

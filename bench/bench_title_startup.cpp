@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "bench/process_run.h"
 #include "bench/render_bench_support.h"
+#include "bench/scratch_folder.h"
 #include "bench/spread.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
@@ -54,7 +55,8 @@ void startProgram(benchmark::State& state, bool headless) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
   }
-  const std::string settings = (std::filesystem::temp_directory_path() / "sandbag-bench-settings.json").string();
+  const bench::ScratchFolder scratch("sandbag-bench-start");
+  const std::string settings = (scratch.path() / "settings.json").string();
   const bool openGl = !headless && state.range(0) == 1;
   if (!headless) state.SetLabel(openGl ? "opengl" : "best");
   std::vector<std::string> args{"--frames", "1", "--seed", "1", "--settings", settings};
@@ -73,7 +75,6 @@ void startProgram(benchmark::State& state, bool headless) {
     times.push_back(run.milliseconds);
     peak = std::max(peak, run.peakMegabytes);
   }
-  std::filesystem::remove(settings);
   bench::reportSpread(state, "", times);
   state.counters["peakMB"] = peak;
 }
