@@ -9,6 +9,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "bench/frame_pixels.h"
 #include "bench/sampled_run.h"
 #include "bench/scratch_folder.h"
+#include "bench/spread.h"
 #include "engine/core/director.h"
 #include "engine/io/settings_store.h"
 #include "engine/run/script.h"
@@ -32,6 +34,8 @@ namespace {
 
 constexpr int kWidth = 480, kHeight = 852;  // the default window, 0.75 of the design size
 constexpr int kStretch = 480;               // eight seconds measured
+// The floor's own figure wanders from run to run on a shared machine: several pairs, the median kept.
+constexpr int kPairs = 5;
 
 struct FloorCase {
   const char* name;
@@ -124,6 +128,7 @@ void floorRatio(benchmark::State& state, const FloorCase& c) {
   }
   const auto count = [](double v) { return std::to_string(std::lround(v)); };
   bench::SampledRun game, floor;
+  std::vector<double> ratios, gameMs, floorMs, fps;
   const int cpu = sched_getcpu();
   for (auto _ : state) {
     std::thread beside([&] {
@@ -139,17 +144,22 @@ void floorRatio(benchmark::State& state, const FloorCase& c) {
     beside.join();
     if (!game.ok || !floor.ok) break;
     state.SetIterationTime(game.wallMilliseconds / 1000);
+    gameMs.push_back(game.cpuMilliseconds / static_cast<double>(game.frames));
+    floorMs.push_back(floor.cpuMilliseconds / static_cast<double>(floor.frames));
+    ratios.push_back(gameMs.back() / floorMs.back());
+    fps.push_back(static_cast<double>(game.frames) * 1000 / game.wallMilliseconds);
   }
   if (!game.ok || !floor.ok) {
     state.SkipWithError(game.ok ? "the floor program did not run" : "the program did not play the stretch");
     return;
   }
-  const double gameMs = game.cpuMilliseconds / static_cast<double>(game.frames);
-  const double floorMs = floor.cpuMilliseconds / static_cast<double>(floor.frames);
-  state.counters["game_ms"] = gameMs;
-  state.counters["floor_ms"] = floorMs;
-  state.counters["ratio"] = gameMs / floorMs;
-  state.counters["game_fps"] = static_cast<double>(game.frames) * 1000 / game.wallMilliseconds;
+  // Pairs of runs: the median pair's ratio, and the spread of them all.
+  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["ratio"] = bench::percentile(ratios, 50);
+  state.counters["game_ms"] = bench::percentile(gameMs, 50);
+  state.counters["floor_ms"] = bench::percentile(floorMs, 50);
+  state.counters["game_fps"] = bench::percentile(fps, 50);
   state.counters["fill_px"] = pixels.fill();
   state.counters["copied_px"] = pixels.copied();
   state.counters["blended_px"] = pixels.blended();
@@ -160,7 +170,7 @@ void registerAll() {
   for (const FloorCase& c : kCases)
     benchmark::RegisterBenchmark((std::string("FloorRatio/") + c.name).c_str(),
                                  [&c](benchmark::State& s) { floorRatio(s, c); })
-        ->Iterations(1)
+        ->Iterations(kPairs)
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
 }

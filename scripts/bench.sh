@@ -53,7 +53,7 @@ def glratio($what; $name):
 def againstFloor($what; $name):
   run($name) as $r
   | if $r.error_occurred then "| \($what) | skipped: \($r.error_message) | | ≤ 1.5 × |"
-    else "| \($what) | \($r.ratio | times) (game \($r.game_ms | ms), floor \($r.floor_ms | ms)) | | ≤ 1.5 × |" end;
+    else "| \($what) | \($r.ratio | times) (game \($r.game_ms | ms), floor \($r.floor_ms | ms); pairs \($r.ratio_min | times) to \($r.ratio_max | times)) | | ≤ 1.5 × |" end;
 def figure($what; $name; $counter; $unit; $target):
   run($name) as $r
   | if $r.error_occurred then "| \($what) | skipped: \($r.error_message) | | \($target) |"
