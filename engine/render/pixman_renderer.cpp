@@ -161,7 +161,7 @@ void PixmanRenderer::detach(Upload& u) {
   for (auto& [key, v] : u.views) {
     if (v.plain) pixman_image_unref(v.plain);
     if (v.mapped) pixman_image_unref(v.mapped);
-    u.owner->dropScaled(v);
+    for (Copy& c : v.copies) u.owner->dropCopy(c);
   }
   u.views.clear();
   if (u.pixels) pixman_image_unref(std::exchange(u.pixels, nullptr));
@@ -235,40 +235,58 @@ void PixmanRenderer::countCopies(long bytes) {
   if (Director::exists()) Director::get().textures().setCopyBytes(copyBytes_);
 }
 
-void PixmanRenderer::dropScaled(View& v) {
-  if (!v.scaled) return;
-  countCopies(-static_cast<long>(pictureBytes(pixman_image_get_width(v.scaled), pixman_image_get_height(v.scaled))));
-  pixman_image_unref(std::exchange(v.scaled, nullptr));
+void PixmanRenderer::dropCopy(Copy& c) {
+  if (c.image) {
+    countCopies(-static_cast<long>(pictureBytes(pixman_image_get_width(c.image), pixman_image_get_height(c.image))));
+    pixman_image_unref(std::exchange(c.image, nullptr));
+  }
+  c.scaleX = c.scaleY = 0;
 }
 
 // Later scenes draw other parts of the shared pages: copies kept for every scene would keep growing.
 void PixmanRenderer::sceneChanged() {
   for (const std::unique_ptr<Upload>& u : uploads_)
-    for (auto& [key, v] : u->views) dropScaled(v);
+    for (auto& [key, v] : u->views)
+      for (Copy& c : v.copies) dropCopy(c);
 }
 
 void PixmanRenderer::sweepScaled() {
   const size_t before = copyBytes_;
   for (const std::unique_ptr<Upload>& u : uploads_)
     for (auto& [key, v] : u->views)
-      if (v.scaledUsed < sweep_) dropScaled(v);
+      for (Copy& c : v.copies)
+        if (c.used < sweep_) dropCopy(c);
   ++sweep_;
   // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
   if (before - copyBytes_ >= kHandBackBytes) handBackFreedMemory();
 }
 
-pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
-  v.scaledUsed = sweep_;
-  if (v.scaled && v.scaledFor == scale_) return v.scaled;
-  dropScaled(v);
+pixman_image_t* PixmanRenderer::scaledCopy(View& v, double scaleX, double scaleY, bool opaque, bool atOnce) {
+  Copy* free = nullptr;
+  for (Copy& c : v.copies) {
+    if (c.scaleX == scaleX && c.scaleY == scaleY) {
+      c.used = sweep_;
+      if (!c.image) makeCopy(v, c, opaque);
+      return c.image;
+    }
+    if (!free && c.scaleX == 0) free = &c;
+  }
+  // A scale seen once may be a step of a smooth animation, never to come again: copied only when it does.
+  if (!free) return nullptr;
+  *free = {nullptr, scaleX, scaleY, sweep_};
+  if (atOnce) makeCopy(v, *free, opaque);
+  return free->image;
+}
+
+void PixmanRenderer::makeCopy(View& v, Copy& c, bool opaque) {
   const int w = pixman_image_get_width(v.plain), h = pixman_image_get_height(v.plain);
-  const int sw = static_cast<int>(std::lround(w * scale_)), sh = static_cast<int>(std::lround(h * scale_));
-  if (sw <= 0 || sh <= 0) return nullptr;
+  const int sw = static_cast<int>(std::lround(w * c.scaleX)), sh = static_cast<int>(std::lround(h * c.scaleY));
+  if (sw <= 0 || sh <= 0) return;
   // Past the budget the picture is drawn from its own pixels, filtered each time.
   const size_t bytes = pictureBytes(sw, sh);
-  if (Director::exists() && !Director::get().textures().copyFits(bytes)) return nullptr;
-  v.scaled = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh, nullptr, 0);
-  if (!v.scaled) return nullptr;
+  if (Director::exists() && !Director::get().textures().copyFits(bytes)) return;
+  c.image = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh, nullptr, 0);
+  if (!c.image) return;
   countCopies(static_cast<long>(bytes));
   pixman_f_transform_t back{};
   back.m[0][0] = static_cast<double>(w) / sw;
@@ -278,9 +296,7 @@ pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
   pixman_transform_from_pixman_f_transform(&fixed, &back);
   pixman_image_set_transform(v.mapped, &fixed);
   pixman_image_set_filter(v.mapped, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, v.scaled, 0, 0, 0, 0, 0, 0, sw, sh);
-  v.scaledFor = scale_;
-  return v.scaled;
+  pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, c.image, 0, 0, 0, 0, 0, 0, sw, sh);
 }
 
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
@@ -309,9 +325,11 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
     pixman_image_composite32(copyOp, v->plain, mask, targetImage_, 0, 0, 0, 0, x, y, w, h);
     return;
   }
-  // Only moved, at the target's scale: the once-scaled copy is copied to the nearest pixel.
-  if (scale_ != 1 && world.a == 1 && world.d == 1 && world.b == 0 && world.c == 0) {
-    if (pixman_image_t* scaled = scaledView(*v, opaque)) {
+  // Only moved and scaled: a copy scaled once (at once for the target's own scale, otherwise at a scale
+  // drawn again) is copied to the nearest pixel.
+  const bool moved = world.a == 1 && world.d == 1;
+  if (world.b == 0 && world.c == 0 && m00 > 0 && m11 > 0 && !(m00 == 1 && m11 == 1)) {
+    if (pixman_image_t* scaled = scaledCopy(*v, m00, m11, opaque, moved)) {
       const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
       const int sw = pixman_image_get_width(scaled), sh = pixman_image_get_height(scaled);
       clear(queue_.hidesDesign());
@@ -341,7 +359,7 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
     const bool rigid = std::abs(world.a * world.a + world.b * world.b - 1) < 1e-4 &&
                        std::abs(world.c * world.c + world.d * world.d - 1) < 1e-4;
     if (rigid && scale_ != 1)
-      if (pixman_image_t* scaled = scaledView(*v, opaque)) from = scaled;
+      if (pixman_image_t* scaled = scaledCopy(*v, scale_, scale_, opaque, true)) from = scaled;
     const int fw = pixman_image_get_width(from), fh = pixman_image_get_height(from);
     const PixelBlock picture{pixman_image_get_data(from), fw, fh, pixman_image_get_stride(from) / 4};
     const PixelBlock scratch{pixman_image_get_data(band_), target_->w, kBandRows, pixman_image_get_stride(band_) / 4};

@@ -51,16 +51,22 @@ protected:
   virtual void show() {}
 
 private:
+  // A picture rectangle scaled once to target pixels, `scaleX` × `scaleY` of its own (0 for a free slot); the
+  // scale may be only seen so far, with no pixels yet.
+  struct Copy {
+    pixman_image_t* image = nullptr;
+    double scaleX = 0, scaleY = 0;
+    long used = 0;  // the sweep it was last drawn in
+  };
   // A picture rectangle as its own pixman image over the picture's pixels: `plain` for copies at their own
   // size, `mapped` for everything else (its transform is set per draw).
   struct View {
     pixman_image_t* plain = nullptr;
     pixman_image_t* mapped = nullptr;
-    // The rectangle scaled once to the target's scale, for draws that only move it (copied, not filtered, every
-    // frame after) or only turn it (sampled from these few compact rows).
-    pixman_image_t* scaled = nullptr;
-    double scaledFor = 0;
-    long scaledUsed = 0;  // the sweep it was last drawn in
+    // Scaled once, for draws that only move it (copied, not filtered, every frame after) or only turn it
+    // (sampled from these few compact rows): at the target's scale, and at the scales its animations repeat
+    // (a bullet's two sizes as it flickers).
+    std::array<Copy, 6> copies;
   };
   struct Upload {
     PixmanRenderer* owner;
@@ -73,9 +79,12 @@ private:
   void draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque);
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
-  pixman_image_t* scaledView(View& view, bool opaque);
-  void dropScaled(View& view);
-  // Lets go of the scaled copies not drawn since the last sweep.
+  // The copy of `view` at this scale, or nullptr past the picture budget or the view's slots. A scale met for
+  // the first time is only noted unless `atOnce`.
+  pixman_image_t* scaledCopy(View& view, double scaleX, double scaleY, bool opaque, bool atOnce);
+  void makeCopy(View& view, Copy& copy, bool opaque);
+  void dropCopy(Copy& copy);
+  // Lets go of the scaled copies not drawn since the last sweep, and of the scales not seen since.
   void sweepScaled();
   // Tells the picture cache what the scaled copies hold.
   void countCopies(long bytes);

@@ -317,6 +317,60 @@ TEST_F(RenderTest, AScaledCopyUndrawnForAWhileGoes) {
   SDL_FreeSurface(small);
 }
 
+// A scale drawn again (a bullet's two sizes as it flickers) is scaled once and then copied to the nearest
+// pixel; a scale that changes every frame (a smooth zoom) is filtered where it is drawn, with no copy made. Either
+// way the square shows at its scaled place and size, and frames after the first few allocate nothing.
+struct RepeatCase {
+  const char* name;
+  std::vector<float> scales;  // frame after frame, over and over; none for a smooth growth
+  float opacity;
+  size_t copyBytes;  // held once the scales have come round
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+class RepeatedScale : public RenderTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatedScale, IsCopiedOnceItComesAgain) {
+  const RepeatCase& c = GetParam();
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
+  eng::PixmanRenderer r(small);
+  director().setRenderer(&r);
+  Ref<Sprite> s = square({255, 255, 255}, 200, 400);
+  s->setOpacity(c.opacity);
+  scene_->addChild(s);
+  auto pixel = [&](int x, int y) {
+    return static_cast<int>(static_cast<Uint32*>(small->pixels)[y * 480 + x] >> 16 & 255);
+  };
+  const int shown = c.opacity < 1 ? 128 : 255;
+  long before = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    const float scale = c.scales.empty() ? 1.2f + 0.01f * static_cast<float>(frame)
+                                         : c.scales[static_cast<size_t>(frame) % c.scales.size()];
+    s->setScale(scale);
+    if (frame == 8) before = allocationCount();
+    director().drawScene(r);
+    // Design x 200 … 200 + 20·scale, y 400 … the same: pixels from 150 and from row 852 - 300 up.
+    const int size = static_cast<int>(15 * scale);
+    EXPECT_NEAR(pixel(151, 550), shown, 2) << "frame " << frame;
+    EXPECT_NEAR(pixel(150 + size - 2, 552 - size + 1), shown, 2) << "frame " << frame;
+    EXPECT_EQ(pixel(150 + size + 2, 540), 0) << "frame " << frame;
+    EXPECT_EQ(pixel(155, 552 - size - 2), 0) << "frame " << frame;
+  }
+  EXPECT_EQ(allocationCount() - before, 0);
+  EXPECT_EQ(director().textures().copyBytes(), c.copyBytes);
+  director().setRenderer(nullptr);
+  SDL_FreeSurface(small);
+}
+
+// 20 design units at 0.75 and 1.5: 22.5 pixels, a copy 23 wide; at 1.25, 18.75: 19 wide.
+INSTANTIATE_TEST_SUITE_P(Scales, RepeatedScale,
+                         ::testing::Values(RepeatCase{"Steady", {1.5f}, 1, 23 * 23 * 4u},
+                                           RepeatCase{"Flickering", {1.5f, 1.25f}, 1, (23 * 23 + 19 * 19) * 4u},
+                                           RepeatCase{"FlickeringHalf", {1.5f, 1.25f}, 0.5f, (23 * 23 + 19 * 19) * 4u},
+                                           RepeatCase{"Growing", {}, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
   Ref<Sprite> s = square(kRed);
   scene_->addChild(s);
@@ -413,7 +467,7 @@ TEST_F(RenderTest, PixelsLetGoAfterUploadComeBackFromTheFile) {
 }
 
 // A renderer that lets pixels go takes the picture's own and premultiplies them in place: it draws what a
-// renderer that copies them draws, and the picture decoded again afterwards is as it was.
+// renderer that copies them draws, frame for frame, and the picture decoded again afterwards is as it was.
 TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
   SDL_Surface* glass = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < 16; ++y)
@@ -434,7 +488,9 @@ TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
         static_cast<Uint8*>(shown->pixels),
         static_cast<Uint8*>(shown->pixels) + static_cast<std::ptrdiff_t>(shown->pitch) * shown->h);
   };
+  // A scale drawn again is drawn from a copy scaled once: the second frame is held against the second.
   const std::vector<Uint8> copied = frame(draw());
+  const std::vector<Uint8> copiedAgain = frame(draw());
   std::string error;
   auto taking = eng::OffscreenRenderer::create(error);
   ASSERT_TRUE(taking) << error;
@@ -443,7 +499,7 @@ TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
   EXPECT_FALSE(s->texture()->holdsPixels());
   EXPECT_TRUE(frame(taking->surface()) == copied);
   director().drawScene(*taking);
-  EXPECT_TRUE(frame(taking->surface()) == copied) << "drawn again from what it took";
+  EXPECT_TRUE(frame(taking->surface()) == copiedAgain) << "drawn again from what it took";
   EXPECT_TRUE(frame(draw()) == copied) << "decoded again for the other renderer";
 }
 
