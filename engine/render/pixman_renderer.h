@@ -14,6 +14,8 @@ typedef union pixman_image pixman_image_t;
 
 namespace eng {
 
+struct PixelBlock;
+
 // Draws on the CPU with pixman straight into a 32-bit surface: the design area fitted into it and centred
 // (letterboxed) and nothing drawn beyond it, each picture quad with its own affine transform, scaled quads
 // filtered (bilinear) into a band and then blended, plain copies as copies, opaque pictures without blending,
@@ -51,22 +53,27 @@ protected:
   virtual void show() {}
 
 private:
-  // A picture rectangle scaled once to target pixels, `scaleX` × `scaleY` of its own (0 for a free slot); the
-  // scale may be only seen so far, with no pixels yet.
+  // A picture rectangle drawn once into pixels of its own for one map to the target (`key`: scaled, or turned
+  // as well, and where within a pixel it lands), kept while it is drawn; a slot may hold a map only seen so
+  // far, with no pixels yet.
   struct Copy {
     pixman_image_t* image = nullptr;
-    double scaleX = 0, scaleY = 0;
-    long used = 0;  // the sweep it was last drawn in
+    std::array<double, 6> key{};      // m00, m01, m10, m11 and the fractions of m02, m12 (-1: to the nearest pixel)
+    double originX = 0, originY = 0;  // where the quad's corner lies in `image`
+    long used = 0;                    // the sweep it was last drawn in
+    bool taken = false;
   };
   // A picture rectangle as its own pixman image over the picture's pixels: `plain` for copies at their own
   // size, `mapped` for everything else (its transform is set per draw).
   struct View {
     pixman_image_t* plain = nullptr;
     pixman_image_t* mapped = nullptr;
-    // Scaled once, for draws that only move it (copied, not filtered, every frame after) or only turn it
-    // (sampled from these few compact rows): at the target's scale, and at the scales its animations repeat
-    // (a bullet's two sizes as it flickers).
-    std::array<Copy, 6> copies;
+    // Scaled once to the target's scale, for draws that only move it (copied, not filtered, every frame after)
+    // or only turn it (sampled from these few compact rows).
+    Copy scaled;
+    // Drawn once as scaled or turned where a draw comes again at the same place within a pixel (an armature's
+    // cycle, a bullet's two sizes as it flickers).
+    std::array<Copy, 8> copies;
   };
   struct Upload {
     PixmanRenderer* owner;
@@ -79,11 +86,20 @@ private:
   void draw(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque);
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
-  // The copy of `view` at this scale, or nullptr past the picture budget or the view's slots. A scale met for
-  // the first time is only noted unless `atOnce`.
-  pixman_image_t* scaledCopy(View& view, double scaleX, double scaleY, bool opaque, bool atOnce);
-  void makeCopy(View& view, Copy& copy, bool opaque);
+  // The slot of `view` for this map, taken now (`seen` false) when it is new, or nullptr when all are taken.
+  static Copy* copySlot(View& view, const std::array<double, 6>& key, long sweep, bool& seen);
+  // The copy of `view` at the target's scale, or nullptr past the picture budget or the view's slots.
+  pixman_image_t* scaledCopy(View& view, bool opaque);
+  // A new, transparent copy for the target pixels from (left, top) on, where a quad with its corner at (x, y)
+  // is drawn, counted; false past the picture budget.
+  bool makeCopy(Copy& copy, int left, int top, int width, int height, double x, double y);
+  // Gathers a turned picture (as drawn through `back`) into `copy`, made for the pixels from (left, top) on.
+  void gatherInto(const PixelBlock& picture, bool opaque, const double (&back)[2][3], int left, int top, Copy& copy);
+  // Blends `copy` where it lands for a quad with its corner at (x, y).
+  void drawCopy(const Copy& copy, double x, double y, pixman_image_t* mask);
   void dropCopy(Copy& copy);
+  // Drops the view's copies last drawn before the sweep `unusedSince`.
+  void dropCopies(View& view, long unusedSince);
   // Lets go of the scaled copies not drawn since the last sweep, and of the scales not seen since.
   void sweepScaled();
   // Tells the picture cache what the scaled copies hold.

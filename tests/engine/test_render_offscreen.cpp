@@ -317,21 +317,28 @@ TEST_F(RenderTest, AScaledCopyUndrawnForAWhileGoes) {
   SDL_FreeSurface(small);
 }
 
-// A scale drawn again (a bullet's two sizes as it flickers) is scaled once and then copied to the nearest
-// pixel; a scale that changes every frame (a smooth zoom) is filtered where it is drawn, with no copy made. Either
-// way the square shows at its scaled place and size, and frames after the first few allocate nothing.
+// A pose drawn again at the same place within a pixel (a bullet's two sizes as it flickers, an armature part's
+// swing) is drawn from a copy made the first time it came again, the very pixels drawn when it was filtered or
+// turned where it stood; a pose that changes every frame (a smooth zoom) makes no copy. A white square over
+// black in the default window, scaled and turned about its corner: each frame shows what the first frame of its
+// pose showed, a scaled square shows at its place and size, and frames after the first few allocate nothing.
+struct Pose {
+  float scale, angle;
+  float x = 200;
+};
+
 struct RepeatCase {
   const char* name;
-  std::vector<float> scales;  // frame after frame, over and over; none for a smooth growth
+  std::vector<Pose> poses;  // frame after frame, over and over; none for a smooth zoom
   float opacity;
-  size_t copyBytes;  // held once the scales have come round
+  long copyBytes;  // held once the poses have come round; -1: some
 };
 
 void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 
-class RepeatedScale : public RenderTest, public ::testing::WithParamInterface<RepeatCase> {};
+class RepeatedPose : public RenderTest, public ::testing::WithParamInterface<RepeatCase> {};
 
-TEST_P(RepeatedScale, IsCopiedOnceItComesAgain) {
+TEST_P(RepeatedPose, IsDrawnAgainFromACopy) {
   const RepeatCase& c = GetParam();
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
   eng::PixmanRenderer r(small);
@@ -339,37 +346,56 @@ TEST_P(RepeatedScale, IsCopiedOnceItComesAgain) {
   Ref<Sprite> s = square({255, 255, 255}, 200, 400);
   s->setOpacity(c.opacity);
   scene_->addChild(s);
-  auto pixel = [&](int x, int y) {
-    return static_cast<int>(static_cast<Uint32*>(small->pixels)[y * 480 + x] >> 16 & 255);
-  };
+  const auto* pixels = static_cast<const Uint32*>(small->pixels);
+  auto red = [&](int x, int y) { return static_cast<int>(pixels[y * 480 + x] >> 16 & 255); };
   const int shown = c.opacity < 1 ? 128 : 255;
-  long before = 0;
+  std::vector<std::vector<Uint32>> firstOfPose;
+  long allocated = 0;
   for (int frame = 0; frame < 16; ++frame) {
-    const float scale = c.scales.empty() ? 1.2f + 0.01f * static_cast<float>(frame)
-                                         : c.scales[static_cast<size_t>(frame) % c.scales.size()];
-    s->setScale(scale);
-    if (frame == 8) before = allocationCount();
+    const size_t pose = c.poses.empty() ? 0 : static_cast<size_t>(frame) % c.poses.size();
+    const Pose p = c.poses.empty() ? Pose{1.2f + 0.01f * static_cast<float>(frame), 0} : c.poses[pose];
+    s->setScale(p.scale);
+    s->setRotation(p.angle);
+    s->setPosition(p.x, 400);
+    const long before = allocationCount();
     director().drawScene(r);
-    // Design x 200 … 200 + 20·scale, y 400 … the same: pixels from 150 and from row 852 - 300 up.
-    const int size = static_cast<int>(15 * scale);
-    EXPECT_NEAR(pixel(151, 550), shown, 2) << "frame " << frame;
-    EXPECT_NEAR(pixel(150 + size - 2, 552 - size + 1), shown, 2) << "frame " << frame;
-    EXPECT_EQ(pixel(150 + size + 2, 540), 0) << "frame " << frame;
-    EXPECT_EQ(pixel(155, 552 - size - 2), 0) << "frame " << frame;
+    if (frame >= 8) allocated += allocationCount() - before;
+    std::vector<Uint32> shot(pixels, pixels + 480 * 852);
+    if (!c.poses.empty()) {
+      if (firstOfPose.size() == pose)
+        firstOfPose.push_back(std::move(shot));
+      else
+        EXPECT_TRUE(shot == firstOfPose[pose]) << "frame " << frame;
+    }
+    if (p.angle != 0 || p.x != 200) continue;
+    // Design x 200 … 200 + 20·scale, y 400 … the same: pixels from 150 on and from row 852 - 300 up.
+    const int size = static_cast<int>(15 * p.scale);
+    EXPECT_NEAR(red(151, 550), shown, 2) << "frame " << frame;
+    EXPECT_NEAR(red(150 + size - 2, 552 - size + 1), shown, 2) << "frame " << frame;
+    EXPECT_EQ(red(150 + size + 2, 540), 0) << "frame " << frame;
+    EXPECT_EQ(red(155, 552 - size - 2), 0) << "frame " << frame;
   }
-  EXPECT_EQ(allocationCount() - before, 0);
-  EXPECT_EQ(director().textures().copyBytes(), c.copyBytes);
+  EXPECT_EQ(allocated, 0);
+  const auto held = static_cast<long>(director().textures().copyBytes());
+  if (c.copyBytes < 0)
+    EXPECT_GT(held, 0);
+  else
+    EXPECT_EQ(held, c.copyBytes);
   director().setRenderer(nullptr);
   SDL_FreeSurface(small);
 }
 
-// 20 design units at 0.75 and 1.5: 22.5 pixels, a copy 23 wide; at 1.25, 18.75: 19 wide.
-INSTANTIATE_TEST_SUITE_P(Scales, RepeatedScale,
-                         ::testing::Values(RepeatCase{"Steady", {1.5f}, 1, 23 * 23 * 4u},
-                                           RepeatCase{"Flickering", {1.5f, 1.25f}, 1, (23 * 23 + 19 * 19) * 4u},
-                                           RepeatCase{"FlickeringHalf", {1.5f, 1.25f}, 0.5f, (23 * 23 + 19 * 19) * 4u},
-                                           RepeatCase{"Growing", {}, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// 20 design units at 0.75 and 1.5 from pixel 150: 22.5 pixels, a copy 23 wide; at 1.25, 18.75: 19 wide. Half a
+// design unit further on, the same scale lands elsewhere within a pixel: a copy of its own.
+INSTANTIATE_TEST_SUITE_P(
+    Poses, RepeatedPose,
+    ::testing::Values(RepeatCase{"Steady", {{1.5f, 0}}, 1, 23 * 23 * 4},
+                      RepeatCase{"Flickering", {{1.5f, 0}, {1.25f, 0}}, 1, (23 * 23 + 19 * 19) * 4},
+                      RepeatCase{"FlickeringHalf", {{1.5f, 0}, {1.25f, 0}}, 0.5f, (23 * 23 + 19 * 19) * 4},
+                      RepeatCase{"Crawling", {{1.5f, 0, 200}, {1.5f, 0, 200.5f}}, 1, 2 * 23 * 23 * 4},
+                      RepeatCase{"Zooming", {}, 1, 0}, RepeatCase{"Swinging", {{1, 20}, {1, 35}, {1.1f, 50}}, 1, -1},
+                      RepeatCase{"SwingingHalf", {{1, 20}, {1, 35}}, 0.5f, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
   Ref<Sprite> s = square(kRed);
@@ -467,7 +493,7 @@ TEST_F(RenderTest, PixelsLetGoAfterUploadComeBackFromTheFile) {
 }
 
 // A renderer that lets pixels go takes the picture's own and premultiplies them in place: it draws what a
-// renderer that copies them draws, frame for frame, and the picture decoded again afterwards is as it was.
+// renderer that copies them draws, and the picture decoded again afterwards is as it was.
 TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
   SDL_Surface* glass = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < 16; ++y)
@@ -488,9 +514,7 @@ TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
         static_cast<Uint8*>(shown->pixels),
         static_cast<Uint8*>(shown->pixels) + static_cast<std::ptrdiff_t>(shown->pitch) * shown->h);
   };
-  // A scale drawn again is drawn from a copy scaled once: the second frame is held against the second.
   const std::vector<Uint8> copied = frame(draw());
-  const std::vector<Uint8> copiedAgain = frame(draw());
   std::string error;
   auto taking = eng::OffscreenRenderer::create(error);
   ASSERT_TRUE(taking) << error;
@@ -499,7 +523,7 @@ TEST_F(RenderTest, PixelsTakenOverDrawAsPixelsCopied) {
   EXPECT_FALSE(s->texture()->holdsPixels());
   EXPECT_TRUE(frame(taking->surface()) == copied);
   director().drawScene(*taking);
-  EXPECT_TRUE(frame(taking->surface()) == copiedAgain) << "drawn again from what it took";
+  EXPECT_TRUE(frame(taking->surface()) == copied) << "drawn again from what it took";
   EXPECT_TRUE(frame(draw()) == copied) << "decoded again for the other renderer";
 }
 
