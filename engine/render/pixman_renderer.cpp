@@ -237,9 +237,13 @@ void PixmanRenderer::countCopies(long bytes) {
   if (Director::exists()) Director::get().textures().setCopyBytes(copyBytes_);
 }
 
+size_t PixmanRenderer::bytes(const Copy& c) {
+  return c.image ? pictureBytes(pixman_image_get_width(c.image), pixman_image_get_height(c.image)) : 0;
+}
+
 void PixmanRenderer::dropCopy(Copy& c) {
   if (c.image) {
-    countCopies(-static_cast<long>(pictureBytes(pixman_image_get_width(c.image), pixman_image_get_height(c.image))));
+    countCopies(-static_cast<long>(bytes(c)));
     pixman_image_unref(std::exchange(c.image, nullptr));
   }
   c.taken = false;
@@ -258,12 +262,17 @@ void PixmanRenderer::sceneChanged() {
 }
 
 void PixmanRenderer::sweepScaled() {
-  const size_t before = copyBytes_;
+  size_t boards = 0;  // freed from the once-scaled copies
   for (const std::unique_ptr<Upload>& u : uploads_)
-    for (auto& [key, v] : u->views) dropCopies(v, sweep_);
+    for (auto& [key, v] : u->views) {
+      if (v.scaled.used < sweep_) boards += bytes(v.scaled);
+      dropCopies(v, sweep_);
+    }
   ++sweep_;
-  // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
-  if (before - copyBytes_ >= kHandBackBytes) handBackFreedMemory();
+  // A board's copies take megabytes: freed inside the heap they would stay counted against the process. The
+  // copies of draws that came again come and go all through a battle, their room taken by the next ones; handing
+  // it back each time would cost a frame now and then.
+  if (boards >= kHandBackBytes) handBackFreedMemory();
 }
 
 PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double, 6>& key, long sweep, bool& seen) {

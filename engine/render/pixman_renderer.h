@@ -97,6 +97,7 @@ private:
   void gatherInto(const PixelBlock& picture, bool opaque, const double (&back)[2][3], int left, int top, Copy& copy);
   // Blends `copy` where it lands for a quad with its corner at (x, y).
   void drawCopy(const Copy& copy, double x, double y, pixman_image_t* mask);
+  static size_t bytes(const Copy& copy);
   void dropCopy(Copy& copy);
   // Drops the view's copies last drawn before the sweep `unusedSince`.
   void dropCopies(View& view, long unusedSince);
