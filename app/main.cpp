@@ -11,9 +11,11 @@
 #include "app/headless_game.h"
 #include "app/web_platform.h"
 #include "autoplay/autoplayer.h"
+#include "engine/anim/armature.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/io/files_under.h"
 #include "engine/io/random.h"
 #include "engine/io/read_file.h"
 #include "engine/io/search_paths.h"
@@ -182,7 +184,12 @@ private:
     web::waitForLateAssets(director_->platform());
 
     // Nothing draws headless but a screenshot, which decodes what it shows again.
-    if (options_.headless) director_->textures().setKeepsPixels(false);
+    if (options_.headless) {
+      director_->textures().setKeepsPixels(false);
+      // Scene changes take the time headless: their files are read before they are asked for.
+      director_->textures().checkAhead(eng::filesUnder(assets, ".png"));
+      director_->armatures().parseAhead(eng::filesUnder(assets, ".ExportJson"));
+    }
     director_->onKey = [this](eng::Key key) {
       eng::PlatformHooks& platform = director_->platform();
       if (key == eng::Key::Fullscreen && platform.setFullscreen && platform.isFullscreen)

@@ -4,6 +4,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/parallel.h"
+#include "engine/core/work_ahead.h"
 #include "engine/io/read_file.h"
 #include "engine/io/search_paths.h"
 #include "engine/render/renderer.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr size_t kMaxArmatureBytes = 16u << 20;
 constexpr size_t kParseThreads = 4;
+// Parsing ahead runs beside the game: a file's parse tree is large, and more at once only raise the peak.
+constexpr size_t kParseAheadThreads = 2;
 
 std::string fileNameOf(std::string_view path) {
   size_t slash = path.find_last_of('/');
@@ -53,6 +56,23 @@ bool liesInside(const TextureRegion& r, const Texture& picture) {
 
 }  // namespace
 
+ArmatureDataCache::ArmatureDataCache() = default;
+ArmatureDataCache::~ArmatureDataCache() = default;
+
+void ArmatureDataCache::parseAhead(std::vector<std::string> fullPaths) {
+  ahead_ = std::make_unique<WorkAhead<Parsed>>(std::move(fullPaths), kParseAheadThreads, parseAheadJob);
+}
+
+std::optional<ArmatureDataCache::Parsed> ArmatureDataCache::parseAheadJob(const std::string& fullPath) {
+  Parsed parsed;
+  std::string text, reason, error;
+  if (!fileIdentity(fullPath, parsed.file) ||
+      readRegularFile(fullPath, kMaxArmatureBytes, text, reason) != ReadProblem::None ||
+      !parseArmature(text, fullPath, parsed.data, error))
+    return std::nullopt;
+  return parsed;
+}
+
 bool ArmatureDataCache::addFile(const std::string& fullPath) { return addFiles({fullPath}); }
 
 // Every file is read first, so that all their pictures decode together; faults are then said file by file, as
@@ -83,6 +103,12 @@ bool ArmatureDataCache::addFiles(const std::vector<std::string>& fullPaths) {
   // Each file is read and parsed on its own; a battle's few dozen take a quarter of its making on one thread.
   runInParallel(pending.size(), kParseThreads, [&](size_t i) {
     Pending& p = pending[i];
+    if (std::optional parsed = ahead_ ? ahead_->take(*p.path) : std::nullopt) {
+      if (FileIdentity now; fileIdentity(*p.path, now) && now == parsed->file) {
+        p.entry->data = std::move(parsed->data);
+        return;
+      }
+    }
     std::string text, reason;
     if (readRegularFile(*p.path, kMaxArmatureBytes, text, reason) != ReadProblem::None)
       p.error = *p.path + ": cannot be read: " + reason;

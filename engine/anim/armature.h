@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,16 @@
 
 namespace eng {
 
+template <class Result>
+class WorkAhead;
+
 enum class MovementEvent { Start, Complete, LoopComplete };
 
 // Armature files registered by name, with their pictures loaded.
 class ArmatureDataCache {
 public:
+  ArmatureDataCache();
+  ~ArmatureDataCache();
   struct Entry {
     ArmatureData data;
     std::vector<Ref<Texture>> textures;  // one per texture region (shared per picture file)
@@ -36,10 +42,19 @@ public:
   // it unless something else holds them.
   void dropUnused(long period);
   const std::string& lastError() const { return lastError_; }
+  // These files are read and parsed on worker threads from now on, before anything asks for them; adding one
+  // then takes what was parsed while the file stays the same file.
+  void parseAhead(std::vector<std::string> fullPaths);
   // True when the file of the armature of this name was reported missing or broken.
   bool alreadyReported(std::string_view name) const;
 
 private:
+  // A file parsed ahead, with the identity it had before it was read.
+  struct Parsed {
+    FileIdentity file;
+    ArmatureData data;
+  };
+  static std::optional<Parsed> parseAheadJob(const std::string& fullPath);
   bool reject(const std::string& fullPath);
   void loadPictures(const std::string& fullPath, Entry& entry);
 
@@ -48,6 +63,7 @@ private:
   long period_ = 0;
   std::vector<std::string> rejected_;  // names of the armatures whose files were refused
   std::string lastError_;
+  std::unique_ptr<WorkAhead<Parsed>> ahead_;
 };
 
 // A skeletal animation node playing named movements from registered armature data.

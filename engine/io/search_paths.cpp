@@ -32,12 +32,13 @@ bool isRegularFile(const std::string& path) {
 
 void SearchPaths::setAssetRoot(std::string root) {
   root_ = std::move(root);
-  cache_.clear();
+  answers_.clear();
+  current_ = nullptr;
 }
 
 void SearchPaths::setSearchPaths(std::vector<std::string> paths) {
   paths_ = std::move(paths);
-  cache_.clear();
+  current_ = nullptr;
 }
 
 std::vector<std::string> SearchPaths::candidates(std::string_view name) const {
@@ -70,8 +71,9 @@ void SearchPaths::recordFailure(std::string_view name) {
 }
 
 const std::string& SearchPaths::fullPath(std::string_view name) {
-  auto it = cache_.find(name);
-  if (it == cache_.end()) it = cache_.emplace(std::string(name), resolve(name)).first;
+  if (!current_) current_ = &answers_[paths_];
+  auto it = current_->find(name);
+  if (it == current_->end()) it = current_->emplace(std::string(name), resolve(name)).first;
   if (it->second.empty()) recordFailure(name);
   return it->second;
 }

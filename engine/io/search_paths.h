@@ -15,9 +15,9 @@ public:
   void setSearchPaths(std::vector<std::string> paths);  // replaces the ordered list (relative to the root)
   const std::vector<std::string>& searchPaths() const { return paths_; }
 
-  // The full path of the first existing regular file, or an empty string. Answers are kept per name until the
-  // list or the root changes, so a repeated lookup allocates nothing. An absolute name is used as it stands;
-  // a name with a ".." component is never found.
+  // The full path of the first existing regular file, or an empty string. Answers are kept per name and list
+  // until the root changes (a list set again answers as it did), so a repeated lookup allocates nothing. An
+  // absolute name is used as it stands; a name with a ".." component is never found.
   const std::string& fullPath(std::string_view name);
 
   int failedLookups() const { return failedLookups_; }                          // every failure, repeated or not
@@ -36,7 +36,9 @@ private:
 
   std::string root_;
   std::vector<std::string> paths_;
-  std::map<std::string, std::string, std::less<>> cache_;
+  using Answers = std::map<std::string, std::string, std::less<>>;
+  std::map<std::vector<std::string>, Answers> answers_;  // by list: scenes switch between a few
+  Answers* current_ = nullptr;                           // the list's in answers_
   int failedLookups_ = 0;
   std::vector<std::string> failedNames_;
   AssetFaults faults_;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/parallel.h"
+#include "engine/core/work_ahead.h"
 #include "engine/render/picture_file.h"
 
 namespace eng {
@@ -16,6 +18,16 @@ namespace {
 // A scene's few large atlas pages decide the time; more threads than that only wait.
 constexpr size_t kDecodeThreads = 4;
 }  // namespace
+
+// A picture checked ahead: sound, and the identity its file had before it was read (the room is the loader's to
+// judge, by what is held by then).
+std::optional<TextureCache::Checked> TextureCache::checkAheadJob(const std::string& fullPath) {
+  Checked checked;
+  std::string reason;
+  if (!fileIdentity(fullPath, checked.file) || !checkPictureFile(fullPath, reason, SIZE_MAX, checked.picture))
+    return std::nullopt;
+  return checked;
+}
 
 Texture::Texture(std::string path, SDL_Surface* surface, bool fromFile)
     : path_(std::move(path)), opaque_(isOpaque(surface)), surface_(toRendererFormat(surface)), fromFile_(fromFile) {
@@ -60,6 +72,22 @@ SDL_Surface* Texture::surface() const {
   return surface_;
 }
 
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+void TextureCache::clear() {
+  ahead_.reset();
+  textures_.clear();
+  failed_.clear();
+  waiting_.clear();
+  checked_.clear();
+  heldBytes_ = waitingBytes_ = 0;
+}
+
+void TextureCache::checkAhead(std::vector<std::string> fullPaths) {
+  if (!keepsPixels_) ahead_ = std::make_unique<WorkAhead<Checked>>(std::move(fullPaths), kDecodeThreads, checkAheadJob);
+}
+
 Ref<Texture> TextureCache::load(const std::string& fullPath) {
   if (auto it = textures_.find(fullPath); it != textures_.end()) {
     it->second.asked = period_;
@@ -93,8 +121,13 @@ Ref<Texture> TextureCache::check(const std::string& fullPath) {
   const bool identified = fileIdentity(fullPath, file);
   PictureCheck picture;
   std::string reason;
-  if (const Checked* checked = checkedAlready(fullPath, file, identified)) {
-    picture = checked->picture;
+  std::optional<PictureCheck> known;
+  if (std::optional ahead = ahead_ ? ahead_->take(fullPath) : std::nullopt; ahead && identified && ahead->file == file)
+    known = ahead->picture;
+  else if (const Checked* checked = checkedAlready(fullPath, file, identified))
+    known = checked->picture;
+  if (known) {
+    picture = *known;
     reason = roomProblem(picture.width, picture.height, room());
   } else if (!checkPictureFile(fullPath, reason, room(), picture)) {
     return store(fullPath, nullptr, std::move(reason));
@@ -104,7 +137,7 @@ Ref<Texture> TextureCache::check(const std::string& fullPath) {
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
-  std::vector<std::string> todo;
+  std::vector<std::string> todo, hurried;
   std::vector<size_t> rooms;  // each picture's share of the budget, by its header
   size_t reserved = heldBytes_ + waitingBytes_ + copyBytes_;
   for (const std::string& path : fullPaths) {
@@ -113,6 +146,10 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
     if (textures_.count(path) || failed_.count(path) || waiting_.count(path) ||
         std::find(todo.begin(), todo.end(), path) != todo.end())
       continue;
+    if (!keepsPixels_ && ahead_ && ahead_->holds(path)) {
+      hurried.push_back(path);
+      continue;
+    }
     if (FileIdentity file; !keepsPixels_ && fileIdentity(path, file) && checkedAlready(path, file, true)) continue;
     // Only what fits the budget with everything held and waiting decodes ahead; load() decides on the rest in
     // the order of the loads, and says what is wrong with a header that is not sound.
@@ -124,6 +161,7 @@ void TextureCache::prefetch(const std::vector<std::string>& fullPaths) {
     todo.push_back(path);
     rooms.push_back(bytes);
   }
+  if (!hurried.empty()) ahead_->hurry(hurried);
   std::vector<Decoded> results(todo.size());
   // Pictures not kept are checked as load() checks them, so that a scene's pages are never all held together.
   runInParallel(todo.size(), kDecodeThreads, [&, keep = keepsPixels_](size_t i) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 struct SDL_Surface;
 
 namespace eng {
+
+template <class Result>
+class WorkAhead;
 
 // A decoded picture. Its pixels stay in memory for any renderer to upload, unless the renderer holding it lets
 // them go (a window's does, once uploaded); a picture from a file then decodes it again if another one asks.
@@ -53,19 +57,15 @@ private:
 // One copy of each picture file, by full path.
 class TextureCache {
 public:
+  TextureCache();
+  ~TextureCache();
   // nullptr, and an asset fault once per path, when the file is missing, can't be read, is not a PNG or BMP,
   // is larger than the engine draws or does not decode.
   Ref<Texture> load(const std::string& fullPath);
   // Decodes every picture not held or waiting yet on a few threads and keeps it aside for load(), so what is
   // held and said stays what load() alone gives, in the order of the loads.
   void prefetch(const std::vector<std::string>& fullPaths);
-  void clear() {
-    textures_.clear();
-    failed_.clear();
-    waiting_.clear();
-    checked_.clear();
-    heldBytes_ = waitingBytes_ = 0;
-  }
+  void clear();
   size_t size() const { return textures_.size(); }
   // What is loaded or prefetched from now on is marked as asked for in this period.
   void setPeriod(long period) { period_ = period; }
@@ -76,6 +76,9 @@ public:
   // with no renderer of its own). A file checked once is not decoded again to be checked while it stays the
   // same file on disk (same identity).
   void setKeepsPixels(bool on) { keepsPixels_ = on; }
+  // With pixels not kept: these files are checked on worker threads from now on, before anything asks for
+  // them; a load then takes the check while the file stays the same file.
+  void checkAhead(std::vector<std::string> fullPaths);
   // Where faults go; without, they are only said.
   void setFaults(AssetFaults* faults) { faults_ = faults; }
   // The pictures held take at most this many bytes decoded (kPictureBudgetBytes unless set), whether their
@@ -106,6 +109,7 @@ private:
     FileIdentity file;
     PictureCheck picture;
   };
+  static std::optional<Checked> checkAheadJob(const std::string& fullPath);
   struct Held {
     Ref<Texture> texture;
     long asked = 0;
@@ -127,6 +131,7 @@ private:
   std::map<std::string, Held, std::less<>> textures_;
   std::map<std::string, bool, std::less<>> failed_;
   std::map<std::string, Checked, std::less<>> checked_;
+  std::unique_ptr<WorkAhead<Checked>> ahead_;  // checks under way before anything asks
   AssetFaults* faults_ = nullptr;
   long period_ = 0;
   bool keepsPixels_ = true;

@@ -6,6 +6,7 @@
 
 #include "engine/anim/armature.h"
 #include "engine_fixture.h"
+#include "read_watch.h"
 #include "recording_renderer.h"
 
 using eng::Armature;
@@ -308,4 +309,48 @@ TEST_F(ArmatureTest, AddingSeveralFilesIsAddingThemOneByOne) {
   EXPECT_EQ(director().armatures().find("b")->textures[0], director().armatures().find("toy")->textures[0])
       << "one copy of a picture two armatures share";
   EXPECT_TRUE(director().armatures().addFiles({b, toy}));
+}
+
+// Parsed ahead on a thread, a file is added as it is when added: as parsed while it stayed the same file, read
+// again once it changed, and refused with the same message when it is malformed.
+TEST_F(ArmatureTest, AFileParsedAheadIsAddedAsItIsWhenAdded) {
+  auto armature = [](const std::string& movement) {
+    return R"({"name": "late", "textures": [], "bones": [{"name": "root", "parent": ""}], "movements": [{"name": ")" +
+           movement + R"(", "frames": 2, "loop": false, "tracks": [{"bone": "root", "keys": [{"frame": 0}]}]}]})";
+  };
+  const std::string malformed = R"({"name": "late", "textures": [], "bones": 3})";
+  struct Case {
+    const char* name;
+    std::string first, then;  // then: what the file holds when it is added; empty: unchanged
+    const char* movement;     // the one it has when added; none when it is refused
+  } cases[] = {
+      {"unchanged", armature("first"), "", "first"},
+      {"rewritten after it was read", armature("first"), armature("second"), "second"},
+      {"malformed", malformed, "", nullptr},
+      {"malformed when read, mended after", malformed, armature("second"), "second"},
+  };
+  for (const Case& c : cases) {
+    std::string error[2];
+    for (bool ahead : {false, true}) {
+      if (ahead && !worksAhead()) continue;
+      SCOPED_TRACE(std::string(c.name) + (ahead ? ", parsed ahead" : ""));
+      const std::string path = writeFile("late.ExportJson", c.first);
+      eng::ArmatureDataCache cache;
+      if (ahead) {
+        ReadWatch read(path);
+        cache.parseAhead({path});
+        ASSERT_TRUE(read.waitForRead());
+      }
+      if (!c.then.empty()) writeFile("late.ExportJson", c.then);
+      EXPECT_EQ(cache.addFile(path), c.movement != nullptr);
+      error[ahead] = cache.lastError();
+      if (c.movement) {
+        ASSERT_TRUE(cache.find("late"));
+        EXPECT_TRUE(cache.find("late")->data.movement(c.movement));
+      }
+    }
+    if (worksAhead()) {
+      EXPECT_EQ(error[1], error[0]) << c.name;
+    }
+  }
 }

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "engine/render/texture.h"
+#include "read_watch.h"
 #include "render_pixels.h"
 #include "temp_folder.h"
 
@@ -68,11 +69,13 @@ TEST(TextureCache, AFileThatCannotBeHadGivesNothingAndOneMessageWithTheReason) {
        "does not decode: a chunk runs past the end of the file"},
       {"", "No such file or directory"},
   };
-  // Checked only, its pixels not kept, a picture is refused for the same reason.
-  for (bool keep : {true, false}) {
+  // Checked only, its pixels not kept, a picture is refused for the same reason, checked ahead or not.
+  enum class Way { Kept, Checked, CheckedAhead };
+  for (Way way : {Way::Kept, Way::Checked, Way::CheckedAhead}) {
     for (const Case& c : cases) {
       eng::TextureCache cache;
-      cache.setKeepsPixels(keep);
+      cache.setKeepsPixels(way == Way::Kept);
+      if (way == Way::CheckedAhead) cache.checkAhead({c.file});
       ::testing::internal::CaptureStderr();
       EXPECT_FALSE(cache.load(c.file)) << c.file;
       EXPECT_FALSE(cache.load(c.file)) << c.file;
@@ -195,11 +198,14 @@ TEST(TextureCache, PicturesPastTheBudgetAreRefusedAsLoadingAloneWould) {
       {"one past it, then one that fits", 1000, {{20, 10}, {10, 10}, {5, 10}}, {true, false, true}, 1000},
       {"one larger than all of it", 300, {{10, 10}}, {false}, 0},
   };
+  enum class Ahead { No, Decoded, Checked };
+  const std::pair<Ahead, const char*> aheads[] = {{Ahead::No, ""},
+                                                  {Ahead::Decoded, ", decoded ahead backwards"},
+                                                  {Ahead::Checked, ", checked ahead backwards on threads"}};
   for (const Case& c : cases) {
-    for (bool ahead : {false, true}) {
+    for (const auto& [ahead, aheadName] : aheads) {
       for (bool keep : {true, false}) {
-        SCOPED_TRACE(std::string(c.name) + (ahead ? ", decoded ahead backwards" : "") +
-                     (keep ? "" : ", pixels let go"));
+        SCOPED_TRACE(std::string(c.name) + aheadName + (keep ? "" : ", pixels let go"));
         TempFolder dir;
         std::vector<std::string> files;
         for (const auto& [w, h] : c.sizes) {
@@ -211,7 +217,8 @@ TEST(TextureCache, PicturesPastTheBudgetAreRefusedAsLoadingAloneWould) {
         cache.setFaults(&faults);
         cache.setBudget(c.budget);
         cache.setKeepsPixels(keep);
-        if (ahead) cache.prefetch({files.rbegin(), files.rend()});
+        if (ahead == Ahead::Decoded) cache.prefetch({files.rbegin(), files.rend()});
+        if (ahead == Ahead::Checked) cache.checkAhead({files.rbegin(), files.rend()});
         ::testing::internal::CaptureStderr();
         std::vector<bool> held;
         held.reserve(files.size());
@@ -323,9 +330,14 @@ TEST(TextureCache, APictureCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
       {"replaced by a garbled file of the same size and time", Change::ReplacedLookingTheSame, false, 0},
       {"rewritten as a larger picture", Change::RewrittenLarger, true, 6},
   };
+  // First checked by a load, then loaded again with or without a prefetch; or first checked ahead on a thread.
+  enum class Way { Loaded, LoadedThenPrefetched, CheckedAhead };
+  const std::pair<Way, const char*> ways[] = {
+      {Way::Loaded, ""}, {Way::LoadedThenPrefetched, ", decoded ahead"}, {Way::CheckedAhead, ", checked ahead"}};
   for (const Case& c : cases) {
-    for (bool ahead : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (ahead ? ", decoded ahead" : ""));
+    for (const auto& [way, wayName] : ways) {
+      if (way == Way::CheckedAhead && !worksAhead()) continue;
+      SCOPED_TRACE(std::string(c.name) + wayName);
       TempFolder dir;
       const std::string file = dir.file("a.png");
       writeSolidPng(file, 4, 3, kRed);
@@ -333,11 +345,17 @@ TEST(TextureCache, APictureCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
       eng::TextureCache cache;
       cache.setKeepsPixels(false);
       cache.setFaults(&faults);
-      cache.setPeriod(1);
-      ASSERT_TRUE(cache.load(file));
-      cache.setPeriod(2);
-      cache.dropUnused(2);
-      ASSERT_EQ(cache.size(), 0u);
+      if (way == Way::CheckedAhead) {
+        ReadWatch read(file);
+        cache.checkAhead({file});
+        ASSERT_TRUE(read.waitForRead());
+      } else {
+        cache.setPeriod(1);
+        ASSERT_TRUE(cache.load(file));
+        cache.setPeriod(2);
+        cache.dropUnused(2);
+        ASSERT_EQ(cache.size(), 0u);
+      }
 
       struct stat before;
       ASSERT_EQ(::stat(file.c_str(), &before), 0);
@@ -361,7 +379,7 @@ TEST(TextureCache, APictureCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
         }
         case Change::RewrittenLarger: writeSolidPng(file, 6, 3, kBlue); break;
       }
-      if (ahead) cache.prefetch({file});
+      if (way == Way::LoadedThenPrefetched) cache.prefetch({file});
       ::testing::internal::CaptureStderr();
       eng::Ref<eng::Texture> again = cache.load(file);
       const std::string said = ::testing::internal::GetCapturedStderr();

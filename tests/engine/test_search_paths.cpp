@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using eng::SearchPaths;
@@ -66,6 +68,20 @@ TEST_F(SearchPathsTest, RepeatedLookupAnswersFromTheCacheUntilTheListChanges) {
   paths.setAssetRoot(tmp.file("root/level"));
   EXPECT_EQ(paths.fullPath("b.png"), "");
   EXPECT_EQ(paths.fullPath("a.png"), tmp.file("root/level/a.png"));
+}
+
+// Scenes switch between a few lists: each keeps its answers, so a list set again looks at nothing on disk.
+TEST_F(SearchPathsTest, AListSetAgainAnswersAsItDidUntilTheRootChanges) {
+  const std::string& first = paths.fullPath("a.png");
+  paths.setSearchPaths({"level/gamebg"});
+  EXPECT_EQ(paths.fullPath("a.png"), tmp.file("root/level/gamebg/a.png"));
+  paths.setSearchPaths({"level", "level/gamebg"});
+  EXPECT_EQ(&paths.fullPath("a.png"), &first) << "the answer that list had";
+  EXPECT_EQ(first, tmp.file("root/level/a.png"));
+
+  std::filesystem::remove(tmp.file("root/level/a.png"));
+  paths.setAssetRoot(tmp.file("root"));  // the same root set again: everything is looked up anew
+  EXPECT_EQ(paths.fullPath("a.png"), tmp.file("root/level/gamebg/a.png"));
 }
 
 TEST_F(SearchPathsTest, RepeatedLookupAllocatesNothing) {
