@@ -301,7 +301,6 @@ pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
   if (c->image && c->key[0] == scale_) return c->image;
   dropCopy(*c);
   c->key = {scale_, 0, 0, scale_, 0, 0};
-  c->taken = true;
   const int w = pixman_image_get_width(v.plain), h = pixman_image_get_height(v.plain);
   const int sw = static_cast<int>(std::lround(w * scale_)), sh = static_cast<int>(std::lround(h * scale_));
   if (sw <= 0 || sh <= 0) return nullptr;

@@ -22,7 +22,8 @@ struct PixelBlock;
 // turned quads sampled over their own area only (nearest pixel) and blended as plain pictures; a frame's quads
 // wait for its end, so that what a later opaque picture hides is left out. Pictures are kept premultiplied, one
 // copy each, from first use until the picture or this renderer goes; their copies scaled once to the target,
-// counted against the picture cache's budget, until the scene changes or they go undrawn for a second or two.
+// and copies of scaled or turned draws that come again the same, counted against the picture cache's budget,
+// until the scene changes or they go undrawn for a second or two.
 class PixmanRenderer : public FrameRenderer {
 public:
   // Draws into `target` (not owned; 32-bit RGB or ARGB); nullptr draws nothing until a target is set.
@@ -58,7 +59,7 @@ private:
   // far, with no pixels yet.
   struct Copy {
     pixman_image_t* image = nullptr;
-    std::array<double, 6> key{};      // m00, m01, m10, m11 and the fractions of m02, m12 (-1: to the nearest pixel)
+    std::array<double, 6> key{};      // m00, m01, m10, m11 and the fractions of m02, m12
     double originX = 0, originY = 0;  // where the quad's corner lies in `image`
     long used = 0;                    // the sweep it was last drawn in
     bool taken = false;
@@ -88,7 +89,7 @@ private:
   View* view(Upload& upload, const Rect& src, bool opaque);
   // The slot of `view` for this map, taken now (`seen` false) when it is new, or nullptr when all are taken.
   static Copy* copySlot(View& view, const std::array<double, 6>& key, long sweep, bool& seen);
-  // The copy of `view` at the target's scale, or nullptr past the picture budget or the view's slots.
+  // The copy of `view` at the target's scale, or nullptr past the picture budget.
   pixman_image_t* scaledCopy(View& view, bool opaque);
   // A new, transparent copy for the target pixels from (left, top) on, where a quad with its corner at (x, y)
   // is drawn, counted; false past the picture budget.
@@ -101,9 +102,9 @@ private:
   void dropCopy(Copy& copy);
   // Drops the view's copies last drawn before the sweep `unusedSince`.
   void dropCopies(View& view, long unusedSince);
-  // Lets go of the scaled copies not drawn since the last sweep, and of the scales not seen since.
+  // Lets go of the copies not drawn since the last sweep, and of the maps not met since.
   void sweepScaled();
-  // Tells the picture cache what the scaled copies hold.
+  // Tells the picture cache what the copies hold.
   void countCopies(long bytes);
   pixman_image_t* opacityMask(int alpha);
   void clear(bool areaCovered);
