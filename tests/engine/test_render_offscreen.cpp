@@ -360,7 +360,7 @@ TEST_P(RepeatedPose, IsDrawnAgainFromACopy) {
     const long before = allocationCount();
     director().drawScene(r);
     if (frame >= 8) allocated += allocationCount() - before;
-    std::vector<Uint32> shot(pixels, pixels + 480 * 852);
+    std::vector<Uint32> shot(pixels, pixels + 480L * 852);
     if (!c.poses.empty()) {
       if (firstOfPose.size() == pose)
         firstOfPose.push_back(std::move(shot));
@@ -389,10 +389,10 @@ TEST_P(RepeatedPose, IsDrawnAgainFromACopy) {
 // design unit further on, the same scale lands elsewhere within a pixel: a copy of its own.
 INSTANTIATE_TEST_SUITE_P(
     Poses, RepeatedPose,
-    ::testing::Values(RepeatCase{"Steady", {{1.5f, 0}}, 1, 23 * 23 * 4},
-                      RepeatCase{"Flickering", {{1.5f, 0}, {1.25f, 0}}, 1, (23 * 23 + 19 * 19) * 4},
-                      RepeatCase{"FlickeringHalf", {{1.5f, 0}, {1.25f, 0}}, 0.5f, (23 * 23 + 19 * 19) * 4},
-                      RepeatCase{"Crawling", {{1.5f, 0, 200}, {1.5f, 0, 200.5f}}, 1, 2 * 23 * 23 * 4},
+    ::testing::Values(RepeatCase{"Steady", {{1.5f, 0}}, 1, 23L * 23 * 4},
+                      RepeatCase{"Flickering", {{1.5f, 0}, {1.25f, 0}}, 1, (23L * 23 + 19L * 19) * 4},
+                      RepeatCase{"FlickeringHalf", {{1.5f, 0}, {1.25f, 0}}, 0.5f, (23L * 23 + 19L * 19) * 4},
+                      RepeatCase{"Crawling", {{1.5f, 0, 200}, {1.5f, 0, 200.5f}}, 1, 2L * 23 * 23 * 4},
                       RepeatCase{"Zooming", {}, 1, 0}, RepeatCase{"Swinging", {{1, 20}, {1, 35}, {1.1f, 50}}, 1, -1},
                       RepeatCase{"SwingingHalf", {{1, 20}, {1, 35}}, 0.5f, -1}),
     [](const auto& info) { return std::string(info.param.name); });
