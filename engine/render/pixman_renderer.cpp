@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include <SDL.h>
@@ -32,7 +31,6 @@ pixman_format_code_t pixmanFormat(Uint32 sdlFormat) {
 // seen for a moment, then hidden for the rest of it.
 constexpr long kSweepFrames = 60;
 constexpr size_t kHandBackBytes = 1 << 20;
-constexpr long kAll = std::numeric_limits<long>::max();  // copies drawn before this sweep: all of them
 
 // Within a thousandth of a pixel of a whole number: such a copy lands on whole pixels.
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
@@ -163,7 +161,7 @@ void PixmanRenderer::detach(Upload& u) {
   for (auto& [key, v] : u.views) {
     if (v.plain) pixman_image_unref(v.plain);
     if (v.mapped) pixman_image_unref(v.mapped);
-    u.owner->dropCopies(v, kAll);
+    u.owner->dropCopies(v);
   }
   u.views.clear();
   if (u.pixels) pixman_image_unref(std::exchange(u.pixels, nullptr));
@@ -249,29 +247,32 @@ void PixmanRenderer::dropCopy(Copy& c) {
   c.taken = false;
 }
 
-void PixmanRenderer::dropCopies(View& v, long unusedSince) {
-  if (v.scaled.used < unusedSince) dropCopy(v.scaled);
-  for (Copy& c : v.copies)
-    if (c.used < unusedSince) dropCopy(c);
+void PixmanRenderer::dropCopies(View& v) {
+  dropCopy(v.scaled);
+  for (Copy& c : v.copies) dropCopy(c);
 }
 
 // Later scenes draw other parts of the shared pages: copies kept for every scene would keep growing.
 void PixmanRenderer::sceneChanged() {
   for (const std::unique_ptr<Upload>& u : uploads_)
-    for (auto& [key, v] : u->views) dropCopies(v, kAll);
+    for (auto& [key, v] : u->views) dropCopies(v);
 }
 
 void PixmanRenderer::sweepScaled() {
   size_t boards = 0;  // freed from the once-scaled copies
   for (const std::unique_ptr<Upload>& u : uploads_)
     for (auto& [key, v] : u->views) {
-      if (v.scaled.used < sweep_) boards += bytes(v.scaled);
-      dropCopies(v, sweep_);
+      if (v.scaled.used < sweep_) {
+        boards += bytes(v.scaled);
+        dropCopy(v.scaled);
+      }
+      // An armature's long cycle brings the next maps in a moment: made again each time, the copies would be
+      // the battle's allocations.
+      for (Copy& c : v.copies)
+        if (c.used < sweep_) c.taken = c.drawn = false;
     }
   ++sweep_;
-  // A board's copies take megabytes: freed inside the heap they would stay counted against the process. The
-  // copies of draws that came again come and go all through a battle, their room taken by the next ones; handing
-  // it back each time would cost a frame now and then.
+  // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
   if (boards >= kHandBackBytes) handBackFreedMemory();
 }
 
@@ -287,10 +288,10 @@ PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double,
   }
   seen = false;
   if (free) {
-    *free = Copy{};
     free->key = key;
     free->used = sweep;
     free->taken = true;
+    free->drawn = false;
   }
   return free;
 }
@@ -324,11 +325,26 @@ pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
 
 bool PixmanRenderer::makeCopy(Copy& c, int left, int top, int width, int height, double x, double y) {
   if (width <= 0 || height <= 0 || width > target_->w || height > target_->h) return false;
-  const size_t bytes = pictureBytes(width, height);
-  if (Director::exists() && !Director::get().textures().copyFits(bytes)) return false;
-  c.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0);  // made zeroed
-  if (!c.image) return false;
-  countCopies(static_cast<long>(bytes));
+  const int heldWidth = c.image ? pixman_image_get_width(c.image) : 0;
+  const int heldHeight = c.image ? pixman_image_get_height(c.image) : 0;
+  if (width <= heldWidth && height <= heldHeight) {
+    const pixman_color_t clear{0, 0, 0, 0};
+    const pixman_box32_t box{0, 0, width, height};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, c.image, &clear, 1, &box);
+  } else {
+    // Grown only, so that the slot soon holds any of the maps it takes.
+    const int w = std::max(width, heldWidth), h = std::max(height, heldHeight);
+    const size_t bytes = pictureBytes(w, h), held = this->bytes(c);
+    if (Director::exists() && !Director::get().textures().copyFits(bytes - held)) return false;
+    pixman_image_t* grown = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);  // made zeroed
+    if (!grown) return false;
+    if (c.image) pixman_image_unref(c.image);
+    c.image = grown;
+    countCopies(static_cast<long>(bytes) - static_cast<long>(held));
+  }
+  c.width = width;
+  c.height = height;
+  c.drawn = true;
   c.originX = x - left;
   c.originY = y - top;
   return true;
@@ -345,7 +361,7 @@ void PixmanRenderer::gatherInto(const PixelBlock& picture, bool opaque, const do
     pixman_image_t* copy;
   } into{band_, c.image};
   gatherTurned(
-      picture, opaque, scratch, shifted, 0, 0, pixman_image_get_width(c.image), pixman_image_get_height(c.image),
+      picture, opaque, scratch, shifted, 0, 0, c.width, c.height,
       [](void* context, int x, int y, int w, int rows) {
         const auto* i = static_cast<Into*>(context);
         pixman_image_composite32(PIXMAN_OP_SRC, i->band, nullptr, i->copy, 0, 0, 0, 0, x, y, w, rows);
@@ -356,7 +372,7 @@ void PixmanRenderer::gatherInto(const PixelBlock& picture, bool opaque, const do
 void PixmanRenderer::drawCopy(const Copy& c, double x, double y, pixman_image_t* mask) {
   pixman_image_composite32(PIXMAN_OP_OVER, c.image, mask, targetImage_, 0, 0, 0, 0,
                            static_cast<int>(std::lround(x - c.originX)), static_cast<int>(std::lround(y - c.originY)),
-                           pixman_image_get_width(c.image), pixman_image_get_height(c.image));
+                           c.width, c.height);
 }
 
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
@@ -423,7 +439,7 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
   bool seen = false;
   Copy* copy =
       band_ ? copySlot(*v, {m00, m01, m10, m11, m02 - std::floor(m02), m12 - std::floor(m12)}, sweep_, seen) : nullptr;
-  if (copy && copy->image) {
+  if (copy && copy->drawn) {
     drawCopy(*copy, m02, m12, mask);
     return;
   }
@@ -472,8 +488,8 @@ void PixmanRenderer::draw(Texture& texture, const Rect& src, const Affine& world
   const bool rotated = m01 != 0 || m10 != 0;  // only when the band could not be made
   pixman_image_set_filter(v->mapped, rotated ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
   if (made) {
-    pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, copy->image, boxLeft, boxTop, 0, 0, 0, 0,
-                             pixman_image_get_width(copy->image), pixman_image_get_height(copy->image));
+    pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, copy->image, boxLeft, boxTop, 0, 0, 0, 0, copy->width,
+                             copy->height);
     drawCopy(*copy, m02, m12, mask);
     return;
   }

@@ -57,12 +57,16 @@ private:
   // A picture rectangle drawn once into pixels of its own for one map to the target (`key`: scaled, or turned
   // as well, and where within a pixel it lands), kept while it is drawn; a slot may hold a map only seen so
   // far, with no pixels yet.
+  // The pixels stay with the slot when its map goes, and are drawn again for the next map that fits them (from
+  // their top-left corner), so that an armature's long cycle allocates nothing once each slot has grown to fit.
   struct Copy {
     pixman_image_t* image = nullptr;
     std::array<double, 6> key{};      // m00, m01, m10, m11 and the fractions of m02, m12
     double originX = 0, originY = 0;  // where the quad's corner lies in `image`
+    int width = 0, height = 0;        // of `image`, what this map's copy takes
     long used = 0;                    // the sweep it was last drawn in
     bool taken = false;
+    bool drawn = false;  // `image` holds this map's copy
   };
   // A picture rectangle as its own pixman image over the picture's pixels: `plain` for copies at their own
   // size, `mapped` for everything else (its transform is set per draw).
@@ -91,8 +95,9 @@ private:
   static Copy* copySlot(View& view, const std::array<double, 6>& key, long sweep, bool& seen);
   // The copy of `view` at the target's scale, or nullptr past the picture budget.
   pixman_image_t* scaledCopy(View& view, bool opaque);
-  // A new, transparent copy for the target pixels from (left, top) on, where a quad with its corner at (x, y)
-  // is drawn, counted; false past the picture budget.
+  // A transparent copy for the target pixels from (left, top) on, where a quad with its corner at (x, y) is
+  // drawn: in the slot's own pixels where they fit, else in pixels made anew, counted; false past the picture
+  // budget.
   bool makeCopy(Copy& copy, int left, int top, int width, int height, double x, double y);
   // Gathers a turned picture (as drawn through `back`) into `copy`, made for the pixels from (left, top) on.
   void gatherInto(const PixelBlock& picture, bool opaque, const double (&back)[2][3], int left, int top, Copy& copy);
@@ -100,9 +105,10 @@ private:
   void drawCopy(const Copy& copy, double x, double y, pixman_image_t* mask);
   static size_t bytes(const Copy& copy);
   void dropCopy(Copy& copy);
-  // Drops the view's copies last drawn before the sweep `unusedSince`.
-  void dropCopies(View& view, long unusedSince);
-  // Lets go of the copies not drawn since the last sweep, and of the maps not met since.
+  // Drops all the view's copies and their pixels.
+  void dropCopies(View& view);
+  // Lets go of the once-scaled copies not drawn since the last sweep, and of the maps not met since (their slots'
+  // pixels kept for the next maps).
   void sweepScaled();
   // Tells the picture cache what the copies hold.
   void countCopies(long bytes);

@@ -331,7 +331,9 @@ struct RepeatCase {
   const char* name;
   std::vector<Pose> poses;  // frame after frame, over and over; none for a smooth zoom
   float opacity;
-  long copyBytes;  // held once the poses have come round; -1: some
+  long copyBytes;   // held once the poses have come round; -1: some
+  int hold = 1;     // frames each pose is held
+  int frames = 16;  // the second half allocates nothing
 };
 
 void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
@@ -350,16 +352,23 @@ TEST_P(RepeatedPose, IsDrawnAgainFromACopy) {
   auto red = [&](int x, int y) { return static_cast<int>(pixels[y * 480 + x] >> 16 & 255); };
   const int shown = c.opacity < 1 ? 128 : 255;
   std::vector<std::vector<Uint32>> firstOfPose;
-  long allocated = 0;
-  for (int frame = 0; frame < 16; ++frame) {
-    const size_t pose = c.poses.empty() ? 0 : static_cast<size_t>(frame) % c.poses.size();
+  long allocated = 0, remade = 0;  // once warm: allocations, and frames whose copies were made or dropped
+  size_t warmBytes = 0;
+  for (int frame = 0; frame < c.frames; ++frame) {
+    const size_t pose = c.poses.empty() ? 0 : static_cast<size_t>(frame / c.hold) % c.poses.size();
     const Pose p = c.poses.empty() ? Pose{1.2f + 0.01f * static_cast<float>(frame), 0} : c.poses[pose];
     s->setScale(p.scale);
     s->setRotation(p.angle);
     s->setPosition(p.x, 400);
     const long before = allocationCount();
     director().drawScene(r);
-    if (frame >= 8) allocated += allocationCount() - before;
+    if (frame >= c.frames / 2) {
+      allocated += allocationCount() - before;
+      // The copies' pixels come from pixman's own allocator: what they hold tells when copies come and go.
+      const size_t held = director().textures().copyBytes();
+      if (frame > c.frames / 2 && held != warmBytes) ++remade;
+      warmBytes = held;
+    }
     std::vector<Uint32> shot(pixels, pixels + 480L * 852);
     if (!c.poses.empty()) {
       if (firstOfPose.size() == pose)
@@ -376,6 +385,7 @@ TEST_P(RepeatedPose, IsDrawnAgainFromACopy) {
     EXPECT_EQ(red(155, 552 - size - 2), 0) << "frame " << frame;
   }
   EXPECT_EQ(allocated, 0);
+  EXPECT_EQ(remade, 0);
   const auto held = static_cast<long>(director().textures().copyBytes());
   if (c.copyBytes < 0)
     EXPECT_GT(held, 0);
@@ -394,7 +404,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{"FlickeringHalf", {{1.5f, 0}, {1.25f, 0}}, 0.5f, (23L * 23 + 19L * 19) * 4},
                       RepeatCase{"Crawling", {{1.5f, 0, 200}, {1.5f, 0, 200.5f}}, 1, 2L * 23 * 23 * 4},
                       RepeatCase{"Zooming", {}, 1, 0}, RepeatCase{"Swinging", {{1, 20}, {1, 35}, {1.1f, 50}}, 1, -1},
-                      RepeatCase{"SwingingHalf", {{1, 20}, {1, 35}}, 0.5f, -1}),
+                      RepeatCase{"SwingingHalf", {{1, 20}, {1, 35}}, 0.5f, -1},
+                      // More poses than slots, each held a while (an armature's slow cycle): slots are taken by
+                      // the next poses as the last ones go undrawn, their pixels drawn again, not made again.
+                      RepeatCase{"SwingingSlowly",
+                                 {{1, 5},
+                                  {1.2f, 15},
+                                  {1, 25},
+                                  {0.8f, 35},
+                                  {1, 45},
+                                  {1.3f, 55},
+                                  {1, 65},
+                                  {0.9f, 75},
+                                  {1, 85},
+                                  {1.1f, 95},
+                                  {1, 105},
+                                  {1.25f, 115}},
+                                 1,
+                                 -1,
+                                 15,
+                                 1080}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
