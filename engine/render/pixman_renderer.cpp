@@ -244,7 +244,7 @@ void PixmanRenderer::dropCopy(Copy& c) {
     countCopies(-static_cast<long>(bytes(c)));
     pixman_image_unref(std::exchange(c.image, nullptr));
   }
-  c.taken = false;
+  c.taken = c.drawn = false;
 }
 
 void PixmanRenderer::dropCopies(View& v) {

@@ -22,8 +22,8 @@ struct PixelBlock;
 // turned quads sampled over their own area only (nearest pixel) and blended as plain pictures; a frame's quads
 // wait for its end, so that what a later opaque picture hides is left out. Pictures are kept premultiplied, one
 // copy each, from first use until the picture or this renderer goes; their copies scaled once to the target,
-// and copies of scaled or turned draws that come again the same, counted against the picture cache's budget,
-// until the scene changes or they go undrawn for a second or two.
+// until the scene changes or they go undrawn for a second or two, and copies of scaled or turned draws that come
+// again the same, in pixels kept until the scene changes; all counted against the picture cache's budget.
 class PixmanRenderer : public FrameRenderer {
 public:
   // Draws into `target` (not owned; 32-bit RGB or ARGB); nullptr draws nothing until a target is set.
