@@ -166,7 +166,7 @@ void PixmanRenderer::detach(Upload& u) {
   for (auto& [key, v] : u.views) {
     if (v.plain) pixman_image_unref(v.plain);
     if (v.mapped) pixman_image_unref(v.mapped);
-    u.owner->dropScaled(v);
+    u.owner->dropCopies(v);
   }
   u.views.clear();
   if (u.pixels) pixman_image_unref(std::exchange(u.pixels, nullptr));
@@ -238,40 +238,81 @@ void PixmanRenderer::countCopies(long bytes) {
   if (Director::exists()) Director::get().textures().setCopyBytes(copyBytes_);
 }
 
-void PixmanRenderer::dropScaled(View& v) {
-  if (!v.scaled) return;
-  countCopies(-static_cast<long>(pictureBytes(pixman_image_get_width(v.scaled), pixman_image_get_height(v.scaled))));
-  pixman_image_unref(std::exchange(v.scaled, nullptr));
+size_t PixmanRenderer::bytes(const Copy& c) {
+  return c.image ? pictureBytes(pixman_image_get_width(c.image), pixman_image_get_height(c.image)) : 0;
+}
+
+void PixmanRenderer::dropCopy(Copy& c) {
+  if (c.image) {
+    countCopies(-static_cast<long>(bytes(c)));
+    pixman_image_unref(std::exchange(c.image, nullptr));
+  }
+  c.taken = c.drawn = false;
+}
+
+void PixmanRenderer::dropCopies(View& v) {
+  dropCopy(v.scaled);
+  for (Copy& c : v.copies) dropCopy(c);
 }
 
 // Later scenes draw other parts of the shared pages: copies kept for every scene would keep growing.
 void PixmanRenderer::sceneChanged() {
   for (const std::unique_ptr<Upload>& u : uploads_)
-    for (auto& [key, v] : u->views) dropScaled(v);
+    for (auto& [key, v] : u->views) dropCopies(v);
 }
 
 void PixmanRenderer::sweepScaled() {
-  const size_t before = copyBytes_;
+  size_t boards = 0;  // freed from the once-scaled copies
   for (const std::unique_ptr<Upload>& u : uploads_)
-    for (auto& [key, v] : u->views)
-      if (v.scaledUsed < sweep_) dropScaled(v);
+    for (auto& [key, v] : u->views) {
+      if (v.scaled.used < sweep_) {
+        boards += bytes(v.scaled);
+        dropCopy(v.scaled);
+      }
+      // An armature's long cycle brings the next maps in a moment: made again each time, the copies would be
+      // the battle's allocations.
+      for (Copy& c : v.copies)
+        if (c.used < sweep_) c.taken = c.drawn = false;
+    }
   ++sweep_;
   // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
-  if (before - copyBytes_ >= kHandBackBytes) handBackFreedMemory();
+  if (boards >= kHandBackBytes) handBackFreedMemory();
 }
 
-pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
-  v.scaledUsed = sweep_;
-  if (v.scaled && v.scaledFor == scale_) return v.scaled;
-  dropScaled(v);
+PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double, 6>& key, long sweep, bool& seen) {
+  Copy* free = nullptr;
+  for (Copy& c : v.copies) {
+    if (c.taken && c.key == key) {
+      c.used = sweep;
+      seen = true;
+      return &c;
+    }
+    if (!free && !c.taken) free = &c;
+  }
+  seen = false;
+  if (free) {
+    free->key = key;
+    free->used = sweep;
+    free->taken = true;
+    free->drawn = false;
+  }
+  return free;
+}
+
+pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
+  Copy* c = &v.scaled;
+  c->used = sweep_;
+  if (c->image && c->key[0] == scale_) return c->image;
+  dropCopy(*c);
+  c->key = {scale_, 0, 0, scale_, 0, 0};
   const int w = pixman_image_get_width(v.plain), h = pixman_image_get_height(v.plain);
   const int sw = static_cast<int>(std::lround(w * scale_)), sh = static_cast<int>(std::lround(h * scale_));
   if (sw <= 0 || sh <= 0) return nullptr;
   // Past the budget the picture is drawn from its own pixels, filtered each time.
   const size_t bytes = pictureBytes(sw, sh);
   if (Director::exists() && !Director::get().textures().copyFits(bytes)) return nullptr;
-  v.scaled = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh, nullptr, 0);
-  if (!v.scaled) return nullptr;
+  c->image = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh, nullptr, 0);
+  if (!c->image) return nullptr;
   countCopies(static_cast<long>(bytes));
   pixman_f_transform_t back{};
   back.m[0][0] = static_cast<double>(w) / sw;
@@ -281,11 +322,62 @@ pixman_image_t* PixmanRenderer::scaledView(View& v, bool opaque) {
   pixman_transform_from_pixman_f_transform(&fixed, &back);
   pixman_image_set_transform(v.mapped, &fixed);
   pixman_image_set_filter(v.mapped, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, v.scaled, 0, 0, 0, 0, 0, 0, sw, sh);
-  v.scaledFor = scale_;
+  pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, c->image, 0, 0, 0, 0, 0, 0, sw, sh);
   if (!opaque)
-    findContent({pixman_image_get_data(v.scaled), sw, sh, pixman_image_get_stride(v.scaled) / 4}, v.scaledContent);
-  return v.scaled;
+    findContent({pixman_image_get_data(c->image), sw, sh, pixman_image_get_stride(c->image) / 4}, v.scaledContent);
+  return c->image;
+}
+
+bool PixmanRenderer::makeCopy(Copy& c, int left, int top, int width, int height, double x, double y) {
+  if (width <= 0 || height <= 0 || width > target_->w || height > target_->h) return false;
+  const int heldWidth = c.image ? pixman_image_get_width(c.image) : 0;
+  const int heldHeight = c.image ? pixman_image_get_height(c.image) : 0;
+  if (width <= heldWidth && height <= heldHeight) {
+    const pixman_color_t clear{0, 0, 0, 0};
+    const pixman_box32_t box{0, 0, width, height};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, c.image, &clear, 1, &box);
+  } else {
+    // Grown only, so that the slot soon holds any of the maps it takes.
+    const int w = std::max(width, heldWidth), h = std::max(height, heldHeight);
+    const size_t bytes = pictureBytes(w, h), held = this->bytes(c);
+    if (Director::exists() && !Director::get().textures().copyFits(bytes - held)) return false;
+    pixman_image_t* grown = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);  // made zeroed
+    if (!grown) return false;
+    if (c.image) pixman_image_unref(c.image);
+    c.image = grown;
+    countCopies(static_cast<long>(bytes) - static_cast<long>(held));
+  }
+  c.width = width;
+  c.height = height;
+  c.drawn = true;
+  c.originX = x - left;
+  c.originY = y - top;
+  return true;
+}
+
+void PixmanRenderer::gatherInto(const PixelBlock& picture, bool opaque, const double (&back)[2][3], int left, int top,
+                                Copy& c) {
+  // The copy's pixel (x, y) stands for the target's (left + x, top + y).
+  const double shifted[2][3] = {{back[0][0], back[0][1], back[0][2] + back[0][0] * left + back[0][1] * top},
+                                {back[1][0], back[1][1], back[1][2] + back[1][0] * left + back[1][1] * top}};
+  const PixelBlock scratch{pixman_image_get_data(band_), target_->w, kBandRows, pixman_image_get_stride(band_) / 4};
+  struct Into {
+    pixman_image_t* band;
+    pixman_image_t* copy;
+  } into{band_, c.image};
+  gatherTurned(
+      picture, opaque, scratch, shifted, 0, 0, c.width, c.height,
+      [](void* context, int x, int y, int w, int rows) {
+        const auto* i = static_cast<Into*>(context);
+        pixman_image_composite32(PIXMAN_OP_SRC, i->band, nullptr, i->copy, 0, 0, 0, 0, x, y, w, rows);
+      },
+      &into);
+}
+
+void PixmanRenderer::drawCopy(const Copy& c, double x, double y, pixman_image_t* mask) {
+  pixman_image_composite32(PIXMAN_OP_OVER, c.image, mask, targetImage_, 0, 0, 0, 0,
+                           static_cast<int>(std::lround(x - c.originX)), static_cast<int>(std::lround(y - c.originY)),
+                           c.width, c.height);
 }
 
 const std::vector<ContentBand>& PixmanRenderer::content(View& v) {
@@ -343,7 +435,7 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   }
   // Only moved, at the target's scale: the once-scaled copy is copied to the nearest pixel.
   if (scale_ != 1 && world.a == 1 && world.d == 1 && world.b == 0 && world.c == 0) {
-    if (pixman_image_t* scaled = scaledView(*v, opaque)) {
+    if (pixman_image_t* scaled = scaledCopy(*v, opaque)) {
       const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
       clear(queue_.hidesDesign());
       put(copy, scaled, opaque ? nullptr : &v->scaledContent, mask, x, y);
@@ -361,7 +453,30 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   back.m[1][1] = m00 / det;
   back.m[1][2] = (m10 * m02 - m00 * m12) / det;
   back.m[2][2] = 1;
+  // The quad's bounding box in target pixels.
+  struct {
+    double x0, y0, x1, y1;
+  } box{m02, m12, m02, m12};
+  for (auto [px, py] : {std::pair{w, 0}, {w, h}, {0, h}}) {
+    const double tx = m00 * px + m01 * py + m02, ty = m10 * px + m11 * py + m12;
+    box = {std::min(box.x0, tx), std::min(box.y0, ty), std::max(box.x1, tx), std::max(box.y1, ty)};
+  }
+  const int boxLeft = static_cast<int>(std::floor(box.x0)), boxTop = static_cast<int>(std::floor(box.y0));
   clear(queue_.hidesDesign());
+  // Drawn again with the same map, landing at the same place within a pixel (an armature's cycle, a bullet's
+  // two sizes as it flickers, a held pose): from a copy over the quad's bounding box, made as this draw is drawn,
+  // and blended whole pixels away. A map met once may be a step of a smooth animation, never to come again:
+  // it is only noted.
+  bool seen = false;
+  Copy* slot =
+      band_ ? copySlot(*v, {m00, m01, m10, m11, m02 - std::floor(m02), m12 - std::floor(m12)}, sweep_, seen) : nullptr;
+  if (slot && slot->drawn) {
+    drawCopy(*slot, m02, m12, mask);
+    return;
+  }
+  const bool made = slot && seen &&
+                    makeCopy(*slot, boxLeft, boxTop, static_cast<int>(std::ceil(box.x1)) - boxLeft,
+                             static_cast<int>(std::ceil(box.y1)) - boxTop, m02, m12);
   // Turned: only the pixels of the quad itself, each the nearest picture pixel (what SDL's software renderer
   // shows too), gathered a band of rows at a time and blended as a plain picture; pixman's general path would
   // fetch and blend the whole bounding box.
@@ -372,13 +487,18 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
     const bool rigid = std::abs(world.a * world.a + world.b * world.b - 1) < 1e-4 &&
                        std::abs(world.c * world.c + world.d * world.d - 1) < 1e-4;
     if (rigid && scale_ != 1)
-      if (pixman_image_t* scaled = scaledView(*v, opaque)) from = scaled;
+      if (pixman_image_t* scaled = scaledCopy(*v, opaque)) from = scaled;
     const int fw = pixman_image_get_width(from), fh = pixman_image_get_height(from);
     const PixelBlock picture{pixman_image_get_data(from), fw, fh, pixman_image_get_stride(from) / 4};
     const PixelBlock scratch{pixman_image_get_data(band_), target_->w, kBandRows, pixman_image_get_stride(band_) / 4};
     const double sx = static_cast<double>(fw) / w, sy = static_cast<double>(fh) / h;
     const double map[2][3] = {{back.m[0][0] * sx, back.m[0][1] * sx, back.m[0][2] * sx},
                               {back.m[1][0] * sy, back.m[1][1] * sy, back.m[1][2] * sy}};
+    if (made) {
+      gatherInto(picture, opaque, map, boxLeft, boxTop, *slot);
+      drawCopy(*slot, m02, m12, mask);
+      return;
+    }
     struct Blend {
       PixmanRenderer* self;
       pixman_image_t* mask;
@@ -401,15 +521,16 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   pixman_image_set_transform(v->mapped, &fixed);
   const bool rotated = m01 != 0 || m10 != 0;  // only when the band could not be made
   pixman_image_set_filter(v->mapped, rotated ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-
-  double x0 = m02, x1 = m02, y0 = m12, y1 = m12;
-  for (auto [px, py] : {std::pair{w, 0}, {w, h}, {0, h}}) {
-    const double tx = m00 * px + m01 * py + m02, ty = m10 * px + m11 * py + m12;
-    x0 = std::min(x0, tx), x1 = std::max(x1, tx), y0 = std::min(y0, ty), y1 = std::max(y1, ty);
+  if (made) {
+    pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, slot->image, boxLeft, boxTop, 0, 0, 0, 0, slot->width,
+                             slot->height);
+    drawCopy(*slot, m02, m12, mask);
+    return;
   }
-  int left = std::max(0, static_cast<int>(std::floor(x0))), top = std::max(0, static_cast<int>(std::floor(y0)));
-  int right = std::min(target_->w, static_cast<int>(std::ceil(x1)));
-  int bottom = std::min(target_->h, static_cast<int>(std::ceil(y1)));
+
+  int left = std::max(0, static_cast<int>(std::floor(box.x0))), top = std::max(0, static_cast<int>(std::floor(box.y0)));
+  int right = std::min(target_->w, static_cast<int>(std::ceil(box.x1)));
+  int bottom = std::min(target_->h, static_cast<int>(std::ceil(box.y1)));
   if (!rotated && !opaque) {
     // Filtered, a target pixel reads the picture pixels around its point: beyond a pixel's reach of what the
     // picture holds it comes out wholly transparent and need not be blended.

@@ -15,13 +15,16 @@ typedef union pixman_image pixman_image_t;
 
 namespace eng {
 
+struct PixelBlock;
+
 // Draws on the CPU with pixman straight into a 32-bit surface: the design area fitted into it and centred
 // (letterboxed) and nothing drawn beyond it, each picture quad with its own affine transform, scaled quads
 // filtered (bilinear) into a band and then blended, plain copies as copies, opaque pictures without blending,
 // turned quads sampled over their own area only (nearest pixel) and blended as plain pictures; a frame's quads
 // wait for its end, so that what a later opaque picture hides is left out. Pictures are kept premultiplied, one
 // copy each, from first use until the picture or this renderer goes; their copies scaled once to the target,
-// counted against the picture cache's budget, until the scene changes or they go undrawn for a second or two.
+// until the scene changes or they go undrawn for a second or two, and copies of scaled or turned draws that come
+// again the same, in pixels kept until the scene changes; all counted against the picture cache's budget.
 class PixmanRenderer : public FrameRenderer {
 public:
   // Draws into `target` (not owned; 32-bit RGB or ARGB); nullptr draws nothing until a target is set.
@@ -52,16 +55,31 @@ protected:
   virtual void show() {}
 
 private:
+  // A picture rectangle drawn once into pixels of its own for one map to the target (`key`: scaled, or turned
+  // as well, and where within a pixel it lands), kept while it is drawn; a slot may hold a map only seen so
+  // far, with no pixels yet.
+  // The pixels stay with the slot when its map goes, and are drawn again for the next map that fits them (from
+  // their top-left corner), so that an armature's long cycle allocates nothing once each slot has grown to fit.
+  struct Copy {
+    pixman_image_t* image = nullptr;
+    std::array<double, 6> key{};      // m00, m01, m10, m11 and the fractions of m02, m12
+    double originX = 0, originY = 0;  // where the quad's corner lies in `image`
+    int width = 0, height = 0;        // of `image`, what this map's copy takes
+    long used = 0;                    // the sweep it was last drawn in
+    bool taken = false;
+    bool drawn = false;  // `image` holds this map's copy
+  };
   // A picture rectangle as its own pixman image over the picture's pixels: `plain` for copies at their own
   // size, `mapped` for everything else (its transform is set per draw).
   struct View {
     pixman_image_t* plain = nullptr;
     pixman_image_t* mapped = nullptr;
-    // The rectangle scaled once to the target's scale, for draws that only move it (copied, not filtered, every
-    // frame after) or only turn it (sampled from these few compact rows).
-    pixman_image_t* scaled = nullptr;
-    double scaledFor = 0;
-    long scaledUsed = 0;  // the sweep it was last drawn in
+    // Scaled once to the target's scale, for draws that only move it (copied, not filtered, every frame after)
+    // or only turn it (sampled from these few compact rows).
+    Copy scaled;
+    // Drawn once as scaled or turned where a draw comes again at the same place within a pixel (an armature's
+    // cycle, a bullet's two sizes as it flickers).
+    std::array<Copy, 8> copies;
     // Where the rectangle and its scaled copy hold something to blend (found once; not for opaque views).
     std::vector<ContentBand> content, scaledContent;
     bool contentFound = false;
@@ -77,14 +95,29 @@ private:
   void draw(const FrameQueue::Quad& quad);
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
-  pixman_image_t* scaledView(View& view, bool opaque);
   const std::vector<ContentBand>& content(View& view);
   // Copies (`copy`) or blends `from` at its own size to target pixel (x, y); of a picture with `bands` only those.
   void put(bool copy, pixman_image_t* from, const std::vector<ContentBand>* bands, pixman_image_t* mask, int x, int y);
-  void dropScaled(View& view);
-  // Lets go of the scaled copies not drawn since the last sweep.
+  // The slot of `view` for this map, taken now (`seen` false) when it is new, or nullptr when all are taken.
+  static Copy* copySlot(View& view, const std::array<double, 6>& key, long sweep, bool& seen);
+  // The copy of `view` at the target's scale, or nullptr past the picture budget.
+  pixman_image_t* scaledCopy(View& view, bool opaque);
+  // A transparent copy for the target pixels from (left, top) on, where a quad with its corner at (x, y) is
+  // drawn: in the slot's own pixels where they fit, else in pixels made anew, counted; false past the picture
+  // budget.
+  bool makeCopy(Copy& copy, int left, int top, int width, int height, double x, double y);
+  // Gathers a turned picture (as drawn through `back`) into `copy`, made for the pixels from (left, top) on.
+  void gatherInto(const PixelBlock& picture, bool opaque, const double (&back)[2][3], int left, int top, Copy& copy);
+  // Blends `copy` where it lands for a quad with its corner at (x, y).
+  void drawCopy(const Copy& copy, double x, double y, pixman_image_t* mask);
+  static size_t bytes(const Copy& copy);
+  void dropCopy(Copy& copy);
+  // Drops all the view's copies and their pixels.
+  void dropCopies(View& view);
+  // Lets go of the once-scaled copies not drawn since the last sweep, and of the maps not met since (their slots'
+  // pixels kept for the next maps).
   void sweepScaled();
-  // Tells the picture cache what the scaled copies hold.
+  // Tells the picture cache what the copies hold.
   void countCopies(long bytes);
   pixman_image_t* opacityMask(int alpha);
   void clear(bool areaCovered);

@@ -317,6 +317,115 @@ TEST_F(RenderTest, AScaledCopyUndrawnForAWhileGoes) {
   SDL_FreeSurface(small);
 }
 
+// A pose drawn again at the same place within a pixel (a bullet's two sizes as it flickers, an armature part's
+// swing) is drawn from a copy made the first time it came again, the very pixels drawn when it was filtered or
+// turned where it stood; a pose that changes every frame (a smooth zoom) makes no copy. A white square over
+// black in the default window, scaled and turned about its corner: each frame shows what the first frame of its
+// pose showed, a scaled square shows at its place and size, and frames after the first few allocate nothing.
+struct Pose {
+  float scale, angle;
+  float x = 200;
+};
+
+struct RepeatCase {
+  const char* name;
+  std::vector<Pose> poses;  // frame after frame, over and over; none for a smooth zoom
+  float opacity;
+  long copyBytes;   // held once the poses have come round; -1: some
+  int hold = 1;     // frames each pose is held
+  int frames = 16;  // the second half allocates nothing
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+class RepeatedPose : public RenderTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatedPose, IsDrawnAgainFromACopy) {
+  const RepeatCase& c = GetParam();
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
+  eng::PixmanRenderer r(small);
+  director().setRenderer(&r);
+  Ref<Sprite> s = square({255, 255, 255}, 200, 400);
+  s->setOpacity(c.opacity);
+  scene_->addChild(s);
+  const auto* pixels = static_cast<const Uint32*>(small->pixels);
+  auto red = [&](int x, int y) { return static_cast<int>(pixels[y * 480 + x] >> 16 & 255); };
+  const int shown = c.opacity < 1 ? 128 : 255;
+  std::vector<std::vector<Uint32>> firstOfPose;
+  long allocated = 0, remade = 0;  // once warm: allocations, and frames whose copies were made or dropped
+  size_t warmBytes = 0;
+  for (int frame = 0; frame < c.frames; ++frame) {
+    const size_t pose = c.poses.empty() ? 0 : static_cast<size_t>(frame / c.hold) % c.poses.size();
+    const Pose p = c.poses.empty() ? Pose{1.2f + 0.01f * static_cast<float>(frame), 0} : c.poses[pose];
+    s->setScale(p.scale);
+    s->setRotation(p.angle);
+    s->setPosition(p.x, 400);
+    const long before = allocationCount();
+    director().drawScene(r);
+    if (frame >= c.frames / 2) {
+      allocated += allocationCount() - before;
+      // The copies' pixels come from pixman's own allocator: what they hold tells when copies come and go.
+      const size_t held = director().textures().copyBytes();
+      if (frame > c.frames / 2 && held != warmBytes) ++remade;
+      warmBytes = held;
+    }
+    std::vector<Uint32> shot(pixels, pixels + 480L * 852);
+    if (!c.poses.empty()) {
+      if (firstOfPose.size() == pose)
+        firstOfPose.push_back(std::move(shot));
+      else
+        EXPECT_TRUE(shot == firstOfPose[pose]) << "frame " << frame;
+    }
+    if (p.angle != 0 || p.x != 200) continue;
+    // Design x 200 … 200 + 20·scale, y 400 … the same: pixels from 150 on and from row 852 - 300 up.
+    const int size = static_cast<int>(15 * p.scale);
+    EXPECT_NEAR(red(151, 550), shown, 2) << "frame " << frame;
+    EXPECT_NEAR(red(150 + size - 2, 552 - size + 1), shown, 2) << "frame " << frame;
+    EXPECT_EQ(red(150 + size + 2, 540), 0) << "frame " << frame;
+    EXPECT_EQ(red(155, 552 - size - 2), 0) << "frame " << frame;
+  }
+  EXPECT_EQ(allocated, 0);
+  EXPECT_EQ(remade, 0);
+  const auto held = static_cast<long>(director().textures().copyBytes());
+  if (c.copyBytes < 0)
+    EXPECT_GT(held, 0);
+  else
+    EXPECT_EQ(held, c.copyBytes);
+  director().setRenderer(nullptr);
+  SDL_FreeSurface(small);
+}
+
+// 20 design units at 0.75 and 1.5 from pixel 150: 22.5 pixels, a copy 23 wide; at 1.25, 18.75: 19 wide. Half a
+// design unit further on, the same scale lands elsewhere within a pixel: a copy of its own.
+INSTANTIATE_TEST_SUITE_P(
+    Poses, RepeatedPose,
+    ::testing::Values(RepeatCase{"Steady", {{1.5f, 0}}, 1, 23L * 23 * 4},
+                      RepeatCase{"Flickering", {{1.5f, 0}, {1.25f, 0}}, 1, (23L * 23 + 19L * 19) * 4},
+                      RepeatCase{"FlickeringHalf", {{1.5f, 0}, {1.25f, 0}}, 0.5f, (23L * 23 + 19L * 19) * 4},
+                      RepeatCase{"Crawling", {{1.5f, 0, 200}, {1.5f, 0, 200.5f}}, 1, 2L * 23 * 23 * 4},
+                      RepeatCase{"Zooming", {}, 1, 0}, RepeatCase{"Swinging", {{1, 20}, {1, 35}, {1.1f, 50}}, 1, -1},
+                      RepeatCase{"SwingingHalf", {{1, 20}, {1, 35}}, 0.5f, -1},
+                      // More poses than slots, each held a while (an armature's slow cycle): slots are taken by
+                      // the next poses as the last ones go undrawn, their pixels drawn again, not made again.
+                      RepeatCase{"SwingingSlowly",
+                                 {{1, 5},
+                                  {1.2f, 15},
+                                  {1, 25},
+                                  {0.8f, 35},
+                                  {1, 45},
+                                  {1.3f, 55},
+                                  {1, 65},
+                                  {0.9f, 75},
+                                  {1, 85},
+                                  {1.1f, 95},
+                                  {1, 105},
+                                  {1.25f, 115}},
+                                 1,
+                                 -1,
+                                 15,
+                                 1080}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
   Ref<Sprite> s = square(kRed);
   scene_->addChild(s);
