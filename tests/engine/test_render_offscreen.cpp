@@ -33,6 +33,13 @@ public:
     s->setPosition(x, y);
     return s;
   }
+  // The whole design area in blue, under what a test draws over it.
+  void addBlueBackdrop() {
+    writeSolidPng((root() / "blue.png").string(), 640, 1136, kBlue);
+    Ref<Sprite> backdrop = Sprite::create("blue.png");
+    backdrop->setAnchorPoint({0, 0});
+    scene_->addChild(backdrop);
+  }
 
 protected:
   void SetUp() override {
@@ -585,10 +592,7 @@ TEST_P(TurnedPicture, CoversItsOwnQuadOnly) {
   const TargetCase& c = GetParam();
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGB888);
   eng::PixmanRenderer r(target);
-  writeSolidPng((root() / "blue.png").string(), 640, 1136, kBlue);
-  Ref<Sprite> backdrop = Sprite::create("blue.png");
-  backdrop->setAnchorPoint({0, 0});
-  scene_->addChild(backdrop);
+  addBlueBackdrop();
   writeSolidPng((root() / "red.png").string(), 40, 40, kRed);
   Ref<Sprite> turned = Sprite::create("red.png");  // anchored at its centre
   turned->setPosition(320, 568);
@@ -634,10 +638,7 @@ TEST_P(ScaledPicture, ShowsWholeAndNoFurther) {
   const TargetCase& c = GetParam();
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGB888);
   eng::PixmanRenderer r(target);
-  writeSolidPng((root() / "blue.png").string(), 640, 1136, kBlue);
-  Ref<Sprite> backdrop = Sprite::create("blue.png");
-  backdrop->setAnchorPoint({0, 0});
-  scene_->addChild(backdrop);
+  addBlueBackdrop();
   writeSolidPng((root() / "red.png").string(), 20, 100, kRed);
   Ref<Sprite> scaled = Sprite::create("red.png");
   scaled->setAnchorPoint({0, 0});
