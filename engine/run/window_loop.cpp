@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
@@ -138,10 +140,13 @@ public:
     return options_.frames <= 0 || director_.frame() < options_.frames;
   }
 
-  // How long until the next step is due, for a loop that waits by itself.
-  Uint32 millisecondsToNextFrame() const {
-    if (due_ >= ticksPerFrame_) return 0;
-    return static_cast<Uint32>((ticksPerFrame_ - due_) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
+  // How long from now until the next step is due, for a loop that waits by itself: to the microsecond, since a
+  // wait cut to whole milliseconds wakes early and spins through empty passes, each polling the display.
+  std::chrono::microseconds untilNextFrame() const {
+    const double owed = due_ + static_cast<double>(SDL_GetPerformanceCounter() - last_);
+    if (owed >= ticksPerFrame_) return std::chrono::microseconds(0);
+    return std::chrono::microseconds(
+        static_cast<long>((ticksPerFrame_ - owed) * 1e6 / static_cast<double>(SDL_GetPerformanceFrequency())));
   }
 
 private:
@@ -393,8 +398,7 @@ int runWindowLoop(Director& director, const WindowOptions& options, std::string&
   return 0;
 #else
   int status = 0;
-  while (session->loop->pass(*session->renderer, status))
-    if (Uint32 wait = session->loop->millisecondsToNextFrame()) SDL_Delay(wait);
+  while (session->loop->pass(*session->renderer, status)) std::this_thread::sleep_for(session->loop->untilNextFrame());
   return status;
 #endif
 }
