@@ -265,43 +265,54 @@ void PixmanRenderer::sweepScaled() {
   size_t boards = 0;  // freed from the once-scaled copies
   for (const std::unique_ptr<Upload>& u : uploads_)
     for (auto& [key, v] : u->views) {
-      if (v.scaled.used < sweep_) {
+      if (v.scaled.used < swept_) {
         boards += bytes(v.scaled);
         dropCopy(v.scaled);
       }
       // An armature's long cycle brings the next maps in a moment: made again each time, the copies would be
       // the battle's allocations.
       for (Copy& c : v.copies)
-        if (c.used < sweep_) c.taken = c.drawn = false;
+        if (c.used < swept_) c.taken = c.drawn = false;
     }
-  ++sweep_;
+  swept_ = frames_;
   // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
   if (boards >= kHandBackBytes) handBackFreedMemory();
 }
 
-PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double, 6>& key, long sweep, bool& seen) {
-  Copy* free = nullptr;
-  for (Copy& c : v.copies) {
+PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double, 6>& key, long frame) {
+  for (Copy& c : v.copies)
     if (c.taken && c.key == key) {
-      c.used = sweep;
-      seen = true;
+      c.used = frame;
       return &c;
     }
-    if (!free && !c.taken) free = &c;
+  const auto notedEnd = v.noted.begin() + static_cast<ptrdiff_t>(v.notedCount);
+  const auto met = std::find(v.noted.begin(), notedEnd, key);
+  if (met == notedEnd) {
+    v.noted[v.notedNext] = key;
+    v.notedNext = (v.notedNext + 1) % v.noted.size();
+    v.notedCount = std::min(v.notedCount + 1, v.noted.size());
+    return nullptr;
   }
-  seen = false;
-  if (free) {
-    free->key = key;
-    free->used = sweep;
-    free->taken = true;
-    free->drawn = false;
-  }
-  return free;
+  *met = std::array<double, 6>{};  // now held by a slot (no map drawn is all zeros)
+  Copy* slot = nullptr;
+  for (Copy& c : v.copies)
+    if (!c.taken) {
+      slot = &c;
+      break;
+    } else if (c.used < frame && (!slot || c.used < slot->used)) {
+      slot = &c;
+    }
+  if (!slot) return nullptr;
+  slot->key = key;
+  slot->used = frame;
+  slot->taken = true;
+  slot->drawn = false;
+  return slot;
 }
 
 pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
   Copy* c = &v.scaled;
-  c->used = sweep_;
+  c->used = frames_;
   if (c->image && c->key[0] == scale_) return c->image;
   dropCopy(*c);
   c->key = {scale_, 0, 0, scale_, 0, 0};
@@ -467,16 +478,14 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   // two sizes as it flickers, a held pose): from a copy over the quad's bounding box, made as this draw is drawn,
   // and blended whole pixels away. A map met once may be a step of a smooth animation, never to come again:
   // it is only noted.
-  bool seen = false;
   Copy* slot =
-      band_ ? copySlot(*v, {m00, m01, m10, m11, m02 - std::floor(m02), m12 - std::floor(m12)}, sweep_, seen) : nullptr;
+      band_ ? copySlot(*v, {m00, m01, m10, m11, m02 - std::floor(m02), m12 - std::floor(m12)}, frames_) : nullptr;
   if (slot && slot->drawn) {
     drawCopy(*slot, m02, m12, mask);
     return;
   }
-  const bool made = slot && seen &&
-                    makeCopy(*slot, boxLeft, boxTop, static_cast<int>(std::ceil(box.x1)) - boxLeft,
-                             static_cast<int>(std::ceil(box.y1)) - boxTop, m02, m12);
+  const bool made = slot && makeCopy(*slot, boxLeft, boxTop, static_cast<int>(std::ceil(box.x1)) - boxLeft,
+                                     static_cast<int>(std::ceil(box.y1)) - boxTop, m02, m12);
   // Turned: only the pixels of the quad itself, each the nearest picture pixel (what SDL's software renderer
   // shows too), gathered a band of rows at a time and blended as a plain picture; pixman's general path would
   // fetch and blend the whole bounding box.
