@@ -12,34 +12,45 @@ void GameObjNumber::init(const std::string& file, int digitWidth, int digitHeigh
                                           static_cast<float>(digitHeight)});
 }
 
-void GameObjNumber::AddNumber(int step, int value, int digits) {
-  removeShownDigits();
+int GameObjNumber::digitsOf(int value, int digits, std::array<char, kMaxDigits>& out) const {
   digits = std::min(digits, positions());
-  if (digits <= 0) return;
-
+  if (digits <= 0) return 0;
   // The decimal text (sign included), all nines when it does not fit, else padded with '0' on the left.
   char text[16];
   auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  int length = static_cast<int>(end - text);
-  char* shown = shown_.data();
+  const int length = static_cast<int>(end - text);
   if (ec != std::errc() || length > digits) {
-    std::fill(shown, shown + digits, '9');
+    std::fill(out.begin(), out.begin() + digits, '9');
   } else {
-    std::fill(shown, shown + digits - length, '0');
-    std::copy(text, end, shown + digits - length);
+    std::fill(out.begin(), out.begin() + digits - length, '0');
+    std::copy(text, end, out.begin() + digits - length);
   }
+  for (int i = 0; i < digits; ++i)
+    if (out[i] < '0' || out[i] > '9') out[i] = '0';  // the minus sign shows as 0
+  return digits;
+}
 
-  for (int i = 0; i < digits; ++i) {
-    int d = shown[i] >= '0' && shown[i] <= '9' ? shown[i] - '0' : 0;  // the minus sign shows as 0
-    shown[i] = static_cast<char>('0' + d);
-    eng::Sprite* sprite = digitSets_[i][d].get();
+void GameObjNumber::AddNumber(int step, int value, int digits) {
+  removeShownDigits();
+  const int count = digitsOf(value, digits, shown_);
+  for (int i = 0; i < count; ++i) {
+    eng::Sprite* sprite = digitSets_[i][shown_[i] - '0'].get();
     sprite->setPosition(static_cast<float>(i * step), 0);
     addChild(eng::Ref<eng::Node>(sprite));
   }
-  shownCount_ = digits;
+  shownCount_ = count;
+  step_ = step;
 }
 
-void GameObjNumber::UpdateNumber(int step, int value, int digits) { AddNumber(step, value, digits); }
+void GameObjNumber::UpdateNumber(int step, int value, int digits) {
+  // The HUD asks every frame: a row that already reads so stays as it is.
+  std::array<char, kMaxDigits> text;
+  const int count = digitsOf(value, digits, text);
+  if (count == shownCount_ && step == step_ && children().size() == static_cast<size_t>(count) &&
+      std::equal(text.begin(), text.begin() + count, shown_.begin()))
+    return;
+  AddNumber(step, value, digits);
+}
 
 void GameObjNumber::removeShownDigits() {
   // One by one from the back: the child list keeps its capacity, so the next value allocates nothing.

@@ -20,7 +20,7 @@ public:
   // x = 0 and each next one `step` to the right. `digits` is cut to the positions built; a row already shown
   // is replaced.
   void AddNumber(int step, int value, int digits);
-  // Removes the digits shown, then shows the new value.
+  // The same, leaving a row that already shows this value with this step as it is.
   void UpdateNumber(int step, int value, int digits);
 
   // The digits shown, leftmost first ("0042"), for the state dump.
@@ -32,8 +32,11 @@ public:
 private:
   static constexpr int kMaxDigits = 10;  // an int has at most ten decimal digits
   void removeShownDigits();
+  // The digits `value` shows on a row of `digits` (cut to the positions built) into `out`; how many.
+  int digitsOf(int value, int digits, std::array<char, kMaxDigits>& out) const;
 
   std::vector<std::array<eng::Ref<eng::Sprite>, 10>> digitSets_;
   std::array<char, kMaxDigits> shown_{};
   int shownCount_ = 0;
+  int step_ = 0;
 };

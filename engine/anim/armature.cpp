@@ -238,7 +238,11 @@ Ref<Armature> Armature::create(const std::string& name) {
 }
 
 Armature::Armature(std::shared_ptr<const ArmatureDataCache::Entry> entry) : entry_(std::move(entry)) {
-  if (entry_) pose_.resize(entry_->data.bones.size());
+  if (!entry_) return;
+  pose_.resize(entry_->data.bones.size());
+  size_t tracks = 0;
+  for (const MovementData& m : entry_->data.movements) tracks = std::max(tracks, m.tracks.size());
+  keyHints_.resize(tracks);
 }
 
 Armature::~Armature() = default;
@@ -326,9 +330,10 @@ void Armature::updatePose() const {
   // A bone without a track shows nothing but still carries its children.
   for (BonePose& p : pose_) p = BonePose{};
   if (!movement_) return;
-  for (const Track& track : movement_->tracks) {
+  for (size_t t = 0; t < movement_->tracks.size(); ++t) {
+    const Track& track = movement_->tracks[t];
     if (track.bone < 0 || static_cast<size_t>(track.bone) >= pose_.size()) continue;
-    Keyframe k = sampleTrack(track, static_cast<float>(frame_));
+    Keyframe k = sampleTrack(track, static_cast<float>(frame_), &keyHints_[t]);
     const std::vector<int>& pictures = data.bones[track.bone].pictures;
     BonePose& p = pose_[track.bone];
     p.world = Affine::make({k.x, k.y}, k.rotation, k.scaleX, k.scaleY);

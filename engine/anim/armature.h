@@ -140,6 +140,8 @@ private:
     float opacity = 1;
   };
   mutable std::vector<BonePose> pose_;
+  // Per track of the movement playing, where its key in force was last found (a stale one is only looked past).
+  mutable std::vector<size_t> keyHints_;
   mutable bool poseDirty_ = true;
 };
 

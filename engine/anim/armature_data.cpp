@@ -169,6 +169,11 @@ float eased(Ease ease, float t) {
 // In double, so keys near the float limits (b - a would overflow) still give a value between them.
 float mix(float a, float b, float t) { return static_cast<float>(a + (static_cast<double>(b) - a) * t); }
 
+// Whether key i is the one in force at the frame: at or before it, with the next one after it.
+bool inForce(const std::vector<Keyframe>& keys, size_t i, float frame) {
+  return i < keys.size() && float(keys[i].frame) <= frame && (i + 1 == keys.size() || frame < float(keys[i + 1].frame));
+}
+
 }  // namespace
 
 const MovementData* ArmatureData::movement(std::string_view wanted) const {
@@ -199,15 +204,22 @@ bool parseArmature(std::string_view text, const std::string& fileName, ArmatureD
   }
 }
 
-Keyframe sampleTrack(const Track& track, float frame) {
+Keyframe sampleTrack(const Track& track, float frame, size_t* hint) {
   if (track.keys.empty()) {
     Keyframe hidden;
     hidden.picture = -1;
     return hidden;
   }
   // The first key after the frame; the one before it is the key in force.
-  auto next = std::upper_bound(track.keys.begin(), track.keys.end(), frame,
-                               [](float f, const Keyframe& k) { return f < float(k.frame); });
+  auto next = track.keys.end();
+  if (hint && inForce(track.keys, *hint, frame))
+    next = track.keys.begin() + static_cast<std::ptrdiff_t>(*hint + 1);
+  else if (hint && inForce(track.keys, *hint + 1, frame))
+    next = track.keys.begin() + static_cast<std::ptrdiff_t>(*hint + 2);
+  else
+    next = std::upper_bound(track.keys.begin(), track.keys.end(), frame,
+                            [](float f, const Keyframe& k) { return f < float(k.frame); });
+  if (hint) *hint = next == track.keys.begin() ? 0 : static_cast<size_t>(next - track.keys.begin() - 1);
   if (next == track.keys.begin()) return track.keys.front();
   const Keyframe& a = *(next - 1);
   if (next == track.keys.end()) return a;

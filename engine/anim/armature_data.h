@@ -60,6 +60,8 @@ bool parseArmature(std::string_view text, const std::string& fileName, ArmatureD
 
 // The bone's values at a (fractional) frame: interpolated between the surrounding keys with the earlier key's
 // ease; the first key holds before it, the last after it; picture, ease and frame are the earlier key's.
-Keyframe sampleTrack(const Track& track, float frame);
+// `hint`, if given, is where the key in force was found last time: it is looked at first and moved on, since a
+// playing track is sampled a frame later each time.
+Keyframe sampleTrack(const Track& track, float frame, size_t* hint = nullptr);
 
 }  // namespace eng

@@ -200,6 +200,34 @@ TEST(ArmatureDataTest, SampleInterpolatesWithTheEarlierKeysEase) {
   EXPECT_EQ(eng::sampleTrack(eng::Track{}, 3).picture, -1);
 }
 
+// A hint carried from one sample to the next, in whatever order the frames come, gives what a search gives.
+TEST(ArmatureDataTest, SamplingWithAHintMatchesSamplingWithout) {
+  eng::Track track;
+  for (int frame : {2, 3, 4, 9, 10, 15}) {
+    Keyframe k;
+    k.frame = frame;
+    k.x = static_cast<float>(frame * frame);
+    k.picture = frame % 3;
+    k.ease = frame == 4 ? Ease::Step : Ease::InOut;
+    track.keys.push_back(k);
+  }
+  std::vector<float> forward, lapping, backward;
+  for (int f = 0; f <= 17; ++f) forward.push_back(static_cast<float>(f));
+  for (int lap = 0; lap < 3; ++lap)
+    for (int f = 0; f < 16; f += 1 + lap) lapping.push_back(static_cast<float>(f));
+  for (int f = 17; f >= -1; --f) backward.push_back(static_cast<float>(f) - 0.5f);
+  std::vector<float> jumping = {9.5f, 1, 15, 2, 2, 3.5f, 14, 10, 4, 9, 16, 0, 3};
+  for (const std::vector<float>* order : {&forward, &lapping, &backward, &jumping}) {
+    size_t hint = 99;  // even a hint past the keys only costs a search
+    for (float frame : *order) {
+      const Keyframe with = eng::sampleTrack(track, frame, &hint), without = eng::sampleTrack(track, frame);
+      EXPECT_EQ(with.frame, without.frame) << "frame " << frame;
+      EXPECT_EQ(with.x, without.x) << "frame " << frame;
+      EXPECT_EQ(with.picture, without.picture) << "frame " << frame;
+    }
+  }
+}
+
 TEST(ArmatureDataTest, KeysAtTheEndsOfTheFloatRangeSampleBetweenThem) {
   eng::Track track;
   track.keys.resize(2);

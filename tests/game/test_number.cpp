@@ -89,6 +89,17 @@ TEST_F(NumberTest, UpdatingReplacesTheDigitsShownAndReusesTheSameSprites) {
   EXPECT_EQ(first[2]->parent(), nullptr);
 }
 
+// An update to the value already shown leaves the row as it is: one at another step or width still lays it
+// again.
+TEST_F(NumberTest, UpdatingTheSameValueAtAnotherStepOrWidthLaysTheRowAgain) {
+  number_->UpdateNumber(kStep, 42, 4);
+  number_->UpdateNumber(2 * kStep, 42, 4);
+  ASSERT_EQ(number_->children().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(number_->children()[i]->positionX(), 2.0f * kStep * i);
+  number_->UpdateNumber(kStep, 42, 3);
+  EXPECT_EQ(digitsOnScreen(), "042");
+}
+
 TEST_F(NumberTest, AddNumberTwiceStillShowsOneRow) {
   number_->AddNumber(kStep, 12, 4);
   number_->AddNumber(kStep, 34, 4);
