@@ -43,6 +43,24 @@ uint64_t viewKey(int x, int y, int w, int h, bool opaque) {
          static_cast<uint64_t>(h) << 42 | static_cast<uint64_t>(opaque) << 56;
 }
 
+// Rings a filtered sample can reach beyond its rectangle, with room for a picture drawn at a third of its size.
+constexpr int kRing = 4;
+
+// How many rings of wholly transparent pixels, up to kRing, lie around the rectangle (x, y, w, h) of `page`.
+int transparentRing(const PixelBlock& page, int x, int y, int w, int h) {
+  auto at = [&](int px, int py) { return page.pixels[static_cast<std::ptrdiff_t>(py) * page.stride + px]; };
+  int ring = 0;
+  for (int r = 1; r <= kRing; ring = r++) {
+    const int left = x - r, top = y - r, right = x + w + r - 1, bottom = y + h + r - 1;
+    if (left < 0 || top < 0 || right >= page.width || bottom >= page.height) break;
+    for (int px = left; px <= right; ++px)
+      if (at(px, top) != 0 || at(px, bottom) != 0) return ring;
+    for (int py = top; py <= bottom; ++py)
+      if (at(left, py) != 0 || at(right, py) != 0) return ring;
+  }
+  return ring;
+}
+
 // A page of the title's size takes a millisecond on one thread, at its first frame.
 constexpr size_t kPremultiplyThreads = 4;
 
@@ -84,6 +102,7 @@ bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
   target_ = target;
   // Made once for the target's width, so that drawing turned or scaled pictures allocates nothing.
   band_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target->w, kBandRows, nullptr, 0);
+  copyBands_.reserve(static_cast<size_t>((target->h + kContentRows - 1) / kContentRows));
   scale_ = std::min(target->w / static_cast<double>(Director::kDesignWidth),
                     target->h / static_cast<double>(Director::kDesignHeight));
   // Whole-pixel bars, so that a copy at its own size still lands on whole pixels.
@@ -166,6 +185,7 @@ void PixmanRenderer::detach(Upload& u) {
   for (auto& [key, v] : u.views) {
     if (v.plain) pixman_image_unref(v.plain);
     if (v.mapped) pixman_image_unref(v.mapped);
+    if (v.ringed) pixman_image_unref(v.ringed);
     u.owner->dropCopies(v);
   }
   u.views.clear();
@@ -219,6 +239,12 @@ PixmanRenderer::View* PixmanRenderer::view(Upload& u, const Rect& src, bool opaq
     const pixman_format_code_t format = opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
     v.plain = pixman_image_create_bits(format, w, h, first, stride);
     v.mapped = pixman_image_create_bits(format, w, h, first, stride);
+    // Read without its alpha, an opaque rectangle's ring would be black, not nothing.
+    if (!opaque) v.ring = transparentRing({pixman_image_get_data(u.pixels), pw, ph, stride / 4}, x, y, w, h);
+    if (v.ring > 0)
+      v.ringed = pixman_image_create_bits(PIXMAN_a8r8g8b8, w + 2 * v.ring, h + 2 * v.ring,
+                                          first - static_cast<ptrdiff_t>(v.ring) * (stride / 4) - v.ring, stride);
+    if (!v.ringed) v.ring = 0;
   }
   return v.plain && v.mapped ? &v : nullptr;
 }
@@ -318,11 +344,8 @@ pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
   back.m[0][0] = static_cast<double>(w) / sw;
   back.m[1][1] = static_cast<double>(h) / sh;
   back.m[2][2] = 1;
-  pixman_transform_t fixed;
-  pixman_transform_from_pixman_f_transform(&fixed, &back);
-  pixman_image_set_transform(v.mapped, &fixed);
-  pixman_image_set_filter(v.mapped, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, c->image, 0, 0, 0, 0, 0, 0, sw, sh);
+  if (pixman_image_t* from = filtered(v, back))
+    pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, c->image, 0, 0, 0, 0, 0, 0, sw, sh);
   if (!opaque)
     findContent({pixman_image_get_data(c->image), sw, sh, pixman_image_get_stride(c->image) / 4}, v.scaledContent);
   return c->image;
@@ -350,6 +373,7 @@ bool PixmanRenderer::makeCopy(Copy& c, int left, int top, int width, int height,
   c.width = width;
   c.height = height;
   c.drawn = true;
+  c.bands = -1;
   c.originX = x - left;
   c.originY = y - top;
   return true;
@@ -374,10 +398,31 @@ void PixmanRenderer::gatherInto(const PixelBlock& picture, bool opaque, const do
       &into);
 }
 
-void PixmanRenderer::drawCopy(const Copy& c, double x, double y, pixman_image_t* mask) {
-  pixman_image_composite32(PIXMAN_OP_OVER, c.image, mask, targetImage_, 0, 0, 0, 0,
-                           static_cast<int>(std::lround(x - c.originX)), static_cast<int>(std::lround(y - c.originY)),
-                           c.width, c.height);
+void PixmanRenderer::drawCopy(Copy& c, double x, double y, pixman_image_t* mask) {
+  if (c.bands < 0) {
+    findContent({pixman_image_get_data(c.image), c.width, c.height, pixman_image_get_stride(c.image) / 4}, copyBands_);
+    c.bands = static_cast<int>(std::min(copyBands_.size(), c.content.size()));
+    std::copy_n(copyBands_.begin(), c.bands, c.content.begin());
+    if (copyBands_.size() > c.content.size()) {
+      ContentBand& last = c.content.back();
+      for (const ContentBand& b : std::span(copyBands_).subspan(c.content.size()))
+        last = {last.y, b.y + b.rows - last.y, std::min(last.x0, b.x0), std::max(last.x1, b.x1)};
+    }
+  }
+  put(std::span(c.content).first(static_cast<size_t>(c.bands)), c.image, mask,
+      static_cast<int>(std::lround(x - c.originX)), static_cast<int>(std::lround(y - c.originY)));
+}
+
+pixman_image_t* PixmanRenderer::filtered(View& v, const pixman_f_transform_t& back) {
+  pixman_image_t* from = v.ringed ? v.ringed : v.mapped;
+  pixman_f_transform_t shifted = back;
+  shifted.m[0][2] += v.ring;
+  shifted.m[1][2] += v.ring;
+  pixman_transform_t fixed;
+  if (!pixman_transform_from_pixman_f_transform(&fixed, &shifted)) return nullptr;
+  pixman_image_set_transform(from, &fixed);
+  pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  return from;
 }
 
 const std::vector<ContentBand>& PixmanRenderer::content(View& v) {
@@ -390,16 +435,15 @@ const std::vector<ContentBand>& PixmanRenderer::content(View& v) {
   return v.content;
 }
 
-void PixmanRenderer::put(bool copy, pixman_image_t* from, const std::vector<ContentBand>* bands, pixman_image_t* mask,
-                         int x, int y) {
-  const pixman_op_t op = copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-  if (!bands) {
-    pixman_image_composite32(op, from, mask, targetImage_, 0, 0, 0, 0, x, y, pixman_image_get_width(from),
-                             pixman_image_get_height(from));
-    return;
-  }
-  for (const ContentBand& b : *bands)
-    pixman_image_composite32(op, from, mask, targetImage_, b.x0, b.y, 0, 0, x + b.x0, y + b.y, b.x1 - b.x0, b.rows);
+void PixmanRenderer::put(bool copy, pixman_image_t* from, pixman_image_t* mask, int x, int y) {
+  pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, mask, targetImage_, 0, 0, 0, 0, x, y,
+                           pixman_image_get_width(from), pixman_image_get_height(from));
+}
+
+void PixmanRenderer::put(std::span<const ContentBand> bands, pixman_image_t* from, pixman_image_t* mask, int x, int y) {
+  for (const ContentBand& b : bands)
+    pixman_image_composite32(PIXMAN_OP_OVER, from, mask, targetImage_, b.x0, b.y, 0, 0, x + b.x0, y + b.y, b.x1 - b.x0,
+                             b.rows);
 }
 
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
@@ -430,7 +474,10 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   if (m00 == 1 && m11 == 1 && m01 == 0 && m10 == 0 && whole(m02) && whole(m12)) {
     const int x = static_cast<int>(std::round(m02)), y = static_cast<int>(std::round(m12));
     clear(queue_.hidesDesign());
-    put(copy, v->plain, opaque ? nullptr : &content(*v), mask, x, y);
+    if (opaque)
+      put(copy, v->plain, mask, x, y);
+    else
+      put(content(*v), v->plain, mask, x, y);
     return;
   }
   // Only moved, at the target's scale: the once-scaled copy is copied to the nearest pixel.
@@ -438,7 +485,10 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
     if (pixman_image_t* scaled = scaledCopy(*v, opaque)) {
       const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
       clear(queue_.hidesDesign());
-      put(copy, scaled, opaque ? nullptr : &v->scaledContent, mask, x, y);
+      if (opaque)
+        put(copy, scaled, mask, x, y);
+      else
+        put(v->scaledContent, scaled, mask, x, y);
       return;
     }
   }
@@ -516,13 +566,19 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
         &blend);
     return;
   }
-  pixman_transform_t fixed;
-  if (!pixman_transform_from_pixman_f_transform(&fixed, &back)) return;
-  pixman_image_set_transform(v->mapped, &fixed);
   const bool rotated = m01 != 0 || m10 != 0;  // only when the band could not be made
-  pixman_image_set_filter(v->mapped, rotated ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_t* from = v->mapped;
+  if (!rotated) {
+    from = filtered(*v, back);
+  } else {
+    pixman_transform_t fixed;
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &back)) return;
+    pixman_image_set_transform(v->mapped, &fixed);
+    pixman_image_set_filter(v->mapped, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  }
+  if (!from) return;
   if (made) {
-    pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, slot->image, boxLeft, boxTop, 0, 0, 0, 0, slot->width,
+    pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, slot->image, boxLeft, boxTop, 0, 0, 0, 0, slot->width,
                              slot->height);
     drawCopy(*slot, m02, m12, mask);
     return;
@@ -562,12 +618,12 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
       // The picture's rows lie a page apart: asked for first, the rows the band filters arrive together.
       const auto [v0, v1] = reach(back.m[1][1] * y + back.m[1][2], back.m[1][1] * (y + rows) + back.m[1][2], h);
       prefetchRows(pixman_image_get_data(v->mapped), stride, u0, u1, v0, v1);
-      pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, band_, left, y, 0, 0, 0, 0, right - left, rows);
+      pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, band_, left, y, 0, 0, 0, 0, right - left, rows);
       pixman_image_composite32(PIXMAN_OP_OVER, band_, mask, targetImage_, 0, 0, 0, 0, left, y, right - left, rows);
     }
     return;
   }
-  pixman_image_composite32(PIXMAN_OP_OVER, v->mapped, mask, targetImage_, left, top, 0, 0, left, top, right - left,
+  pixman_image_composite32(PIXMAN_OP_OVER, from, mask, targetImage_, left, top, 0, 0, left, top, right - left,
                            bottom - top);
 }
 
