@@ -434,6 +434,49 @@ INSTANTIATE_TEST_SUITE_P(
                                  1080}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A copy of a repeated draw blends only the bands of it that hold something, a turned copy's corners left out,
+// the bands past the slot's room joined into its last: a ladder of ten soft-edged rungs, 240 × 600, turned
+// (its copies a few bands) and scaled (a band a rung, more than a slot holds), over a striped backdrop, at
+// full and half opacity, shows from its copy what it showed drawn where it stood.
+TEST_F(RenderTest, ACopyBlendsOnlyWhatItHolds) {
+  SDL_Surface* ladder = SDL_CreateRGBSurfaceWithFormat(0, 240, 600, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(ladder, nullptr, 0);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 240; ++x)
+      if (y % 60 < 20)
+        static_cast<Uint32*>(ladder->pixels)[y * 240 + x] =
+            SDL_MapRGBA(ladder->format, 255, static_cast<Uint8>(y * 2), static_cast<Uint8>(x),
+                        static_cast<Uint8>(40 + (y % 60) * 10 + x / 2));
+  ASSERT_EQ(SDL_SaveBMP(ladder, (root() / "ladder.bmp").string().c_str()), 0);
+  SDL_FreeSurface(ladder);
+  std::vector<Block> stripes;
+  for (int y = 0; y < 1136; y += 16) stripes.push_back({0, y, 640, 8, kGreen});
+  Ref<Sprite> backdrop = Sprite::create(picture("stripes.png", 640, 1136, stripes));
+  backdrop->setAnchorPoint({0, 0});
+  scene_->addChild(backdrop);
+  Ref<Sprite> s = Sprite::create("ladder.bmp");
+  s->setAnchorPoint({0, 0});
+  s->setPosition(150, 300);
+  scene_->addChild(s);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
+  const auto* pixels = static_cast<const Uint32*>(target->pixels);
+  for (auto [scale, angle] : {std::pair{0.9f, 80.0f}, {1.0f, 30.0f}, {1.0f, 10.0f}, {1.1f, 0.0f}})
+    for (float opacity : {1.0f, 0.5f}) {
+      eng::PixmanRenderer r(target);  // with no copies yet
+      s->setScale(scale);
+      s->setRotation(angle);
+      s->setOpacity(opacity);
+      director().drawScene(r);
+      const std::vector<Uint32> inPlace(pixels, pixels + 480 * 852);
+      for (int frame = 1; frame < 4; ++frame) {
+        director().drawScene(r);
+        EXPECT_TRUE(std::equal(inPlace.begin(), inPlace.end(), pixels))
+            << "scaled " << scale << ", turned " << angle << ", opacity " << opacity << ", frame " << frame;
+      }
+    }
+  SDL_FreeSurface(target);
+}
+
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
   Ref<Sprite> s = square(kRed);
   scene_->addChild(s);
