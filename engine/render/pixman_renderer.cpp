@@ -189,6 +189,7 @@ void PixmanRenderer::detach(Upload& u) {
     u.owner->dropCopies(v);
   }
   u.views.clear();
+  u.recent = {};
   if (u.pixels) pixman_image_unref(std::exchange(u.pixels, nullptr));
   SDL_FreeSurface(std::exchange(u.taken, nullptr));
 }
@@ -209,6 +210,8 @@ PixmanRenderer::Upload* PixmanRenderer::uploaded(Texture& texture) {
   else if (s)
     upload->pixels = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, 0);
   if (upload->pixels) {
+    upload->width = s->w;
+    upload->height = s->h;
     SDL_LockSurface(s);
     premultiplyArgb(s->w, s->h, s->pixels, s->pitch, pixman_image_get_data(upload->pixels),
                     pixman_image_get_stride(upload->pixels), kPremultiplyThreads);
@@ -225,14 +228,19 @@ PixmanRenderer::Upload* PixmanRenderer::uploaded(Texture& texture) {
 }
 
 PixmanRenderer::View* PixmanRenderer::view(Upload& u, const Rect& src, bool opaque) {
-  const int pw = pixman_image_get_width(u.pixels), ph = pixman_image_get_height(u.pixels);
+  const int pw = u.width, ph = u.height;
   const int x = std::clamp(static_cast<int>(std::lround(src.x)), 0, pw);
   const int y = std::clamp(static_cast<int>(std::lround(src.y)), 0, ph);
   const int w = std::clamp(static_cast<int>(std::lround(src.width)), 0, pw - x);
   const int h = std::clamp(static_cast<int>(std::lround(src.height)), 0, ph - y);
   if (w == 0 || h == 0) return nullptr;
-  View& v = u.views[viewKey(x, y, w, h, opaque)];
+  const uint64_t key = viewKey(x, y, w, h, opaque);
+  auto& [recentKey, recentView] = u.recent[static_cast<size_t>(key * 0x9e3779b97f4a7c15u >> 60)];
+  if (recentKey == key) return recentView;
+  View& v = u.views[key];
   if (!v.plain) {
+    v.width = w;
+    v.height = h;
     const int stride = pixman_image_get_stride(u.pixels);
     uint32_t* first = pixman_image_get_data(u.pixels) + static_cast<ptrdiff_t>(y) * (stride / 4) + x;
     // An opaque rectangle read without its alpha lets pixman copy it where it covers its target whole.
@@ -246,7 +254,10 @@ PixmanRenderer::View* PixmanRenderer::view(Upload& u, const Rect& src, bool opaq
                                           first - static_cast<ptrdiff_t>(v.ring) * (stride / 4) - v.ring, stride);
     if (!v.ringed) v.ring = 0;
   }
-  return v.plain && v.mapped ? &v : nullptr;
+  if (!v.plain || !v.mapped) return nullptr;
+  recentKey = key;
+  recentView = &v;
+  return &v;
 }
 
 pixman_image_t* PixmanRenderer::opacityMask(int alpha) {
@@ -331,7 +342,7 @@ pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
   if (c->image && c->key[0] == scale_) return c->image;
   dropCopy(*c);
   c->key = {scale_, 0, 0, scale_, 0, 0};
-  const int w = pixman_image_get_width(v.plain), h = pixman_image_get_height(v.plain);
+  const int w = v.width, h = v.height;
   const int sw = static_cast<int>(std::lround(w * scale_)), sh = static_cast<int>(std::lround(h * scale_));
   if (sw <= 0 || sh <= 0) return nullptr;
   // Past the budget the picture is drawn from its own pixels, filtered each time.
@@ -339,6 +350,8 @@ pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
   if (Director::exists() && !Director::get().textures().copyFits(bytes)) return nullptr;
   c->image = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh, nullptr, 0);
   if (!c->image) return nullptr;
+  c->width = sw;
+  c->height = sh;
   countCopies(static_cast<long>(bytes));
   pixman_f_transform_t back{};
   back.m[0][0] = static_cast<double>(w) / sw;
@@ -427,17 +440,15 @@ pixman_image_t* PixmanRenderer::filtered(View& v, const pixman_f_transform_t& ba
 
 const std::vector<ContentBand>& PixmanRenderer::content(View& v) {
   if (!v.contentFound) {
-    findContent({pixman_image_get_data(v.plain), pixman_image_get_width(v.plain), pixman_image_get_height(v.plain),
-                 pixman_image_get_stride(v.plain) / 4},
-                v.content);
+    findContent({pixman_image_get_data(v.plain), v.width, v.height, pixman_image_get_stride(v.plain) / 4}, v.content);
     v.contentFound = true;
   }
   return v.content;
 }
 
-void PixmanRenderer::put(bool copy, pixman_image_t* from, pixman_image_t* mask, int x, int y) {
-  pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, mask, targetImage_, 0, 0, 0, 0, x, y,
-                           pixman_image_get_width(from), pixman_image_get_height(from));
+void PixmanRenderer::put(bool copy, pixman_image_t* from, int width, int height, pixman_image_t* mask, int x, int y) {
+  pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, mask, targetImage_, 0, 0, 0, 0, x, y, width,
+                           height);
 }
 
 void PixmanRenderer::put(std::span<const ContentBand> bands, pixman_image_t* from, pixman_image_t* mask, int x, int y) {
@@ -458,7 +469,7 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   Upload* u = uploaded(*q.texture);
   View* v = u && u->pixels ? view(*u, src, opaque) : nullptr;
   if (!v) return;
-  const int w = pixman_image_get_width(v->plain), h = pixman_image_get_height(v->plain);
+  const int w = v->width, h = v->height;
   const int alpha = static_cast<int>(std::lround(std::min(opacity, 1.0f) * 255));
   if (alpha == 0) return;
   pixman_image_t* mask = alpha < 255 ? opacityMask(alpha) : nullptr;
@@ -475,7 +486,7 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
     const int x = static_cast<int>(std::round(m02)), y = static_cast<int>(std::round(m12));
     clear(queue_.hidesDesign());
     if (opaque)
-      put(copy, v->plain, mask, x, y);
+      put(copy, v->plain, w, h, mask, x, y);
     else
       put(content(*v), v->plain, mask, x, y);
     return;
@@ -486,7 +497,7 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
       const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
       clear(queue_.hidesDesign());
       if (opaque)
-        put(copy, scaled, mask, x, y);
+        put(copy, scaled, v->scaled.width, v->scaled.height, mask, x, y);
       else
         put(v->scaledContent, scaled, mask, x, y);
       return;

@@ -82,6 +82,7 @@ private:
   struct View {
     pixman_image_t* plain = nullptr;
     pixman_image_t* mapped = nullptr;
+    int width = 0, height = 0;  // kept here, where every draw reads them, not in pixman's cold images
     // The rectangle grown by the ring of wholly transparent pixels around it in its page, `ring` wide (none at
     // the page's edge): filtered from it, the samples beyond the rectangle read the ring's zeros, as they would
     // read nothing from `mapped`, and pixman takes its path for samples that all lie inside the picture.
@@ -103,6 +104,10 @@ private:
     pixman_image_t* pixels = nullptr;
     std::unordered_map<uint64_t, View> views;
     SDL_Surface* taken = nullptr;  // the picture's own pixels, premultiplied in place, under `pixels`
+    int width = 0, height = 0;     // of `pixels`
+    // The views drawn last, by a few bits of their key: most draws find theirs here, without the map's hashing
+    // and its cold nodes. The map's views stay where they are until the picture goes.
+    std::array<std::pair<uint64_t, View*>, 16> recent{};
   };
   // Draws one quad of the frame, once the frame has ended and what is hidden is known.
   void draw(const FrameQueue::Quad& quad);
@@ -112,8 +117,8 @@ private:
   // The view's pixels to filter with bilinear samples through `back` (from target pixels to the rectangle's),
   // the transform set; nullptr when it can't be.
   static pixman_image_t* filtered(View& view, const pixman_f_transform_t& back);
-  // Copies (`copy`) or blends `from` at its own size to target pixel (x, y).
-  void put(bool copy, pixman_image_t* from, pixman_image_t* mask, int x, int y);
+  // Copies (`copy`) or blends `from`, `width` × `height`, to target pixel (x, y).
+  void put(bool copy, pixman_image_t* from, int width, int height, pixman_image_t* mask, int x, int y);
   // Blends only the `bands` of `from` that hold something, `from` at target pixel (x, y).
   void put(std::span<const ContentBand> bands, pixman_image_t* from, pixman_image_t* mask, int x, int y);
   // The slot of `view` for this map, taken now (`seen` false) when it is new, or nullptr when all are taken.
