@@ -1,6 +1,7 @@
 #include "engine/render/pixman_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -34,8 +35,19 @@ pixman_format_code_t pixmanFormat(Uint32 sdlFormat) {
 constexpr long kSweepFrames = 60;
 constexpr size_t kHandBackBytes = 1 << 20;
 
+// A copy slot undrawn this long may be given to another map: sooner, the copies of a cycle's poses would be
+// made again and again, each costing more than drawing the pose in place.
+constexpr long kStaleFrames = 30;
+
 // Within a thousandth of a pixel of a whole number: such a copy lands on whole pixels.
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
+
+// Never 0, which marks a free place among a view's noted maps.
+uint64_t mapHash(const std::array<double, 6>& key) {
+  uint64_t h = 0x9e3779b97f4a7c15u;
+  for (const double d : key) h = (h ^ std::bit_cast<uint64_t>(d)) * 0x100000001b3u;
+  return h | 1;
+}
 
 // Rectangles up to 8192 on a side fit 14 bits each; the top bit tells opaque views apart.
 uint64_t viewKey(int x, int y, int w, int h, bool opaque) {
@@ -302,43 +314,53 @@ void PixmanRenderer::sweepScaled() {
   size_t boards = 0;  // freed from the once-scaled copies
   for (const std::unique_ptr<Upload>& u : uploads_)
     for (auto& [key, v] : u->views) {
-      if (v.scaled.used < sweep_) {
+      if (v.scaled.used < swept_) {
         boards += bytes(v.scaled);
         dropCopy(v.scaled);
       }
       // An armature's long cycle brings the next maps in a moment: made again each time, the copies would be
       // the battle's allocations.
       for (Copy& c : v.copies)
-        if (c.used < sweep_) c.taken = c.drawn = false;
+        if (c.used < swept_) c.taken = c.drawn = false;
     }
-  ++sweep_;
+  swept_ = frames_;
   // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
   if (boards >= kHandBackBytes) handBackFreedMemory();
 }
 
-PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double, 6>& key, long sweep, bool& seen) {
-  Copy* free = nullptr;
-  for (Copy& c : v.copies) {
+PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double, 6>& key, long frame) {
+  for (Copy& c : v.copies)
     if (c.taken && c.key == key) {
-      c.used = sweep;
-      seen = true;
+      c.used = frame;
       return &c;
     }
-    if (!free && !c.taken) free = &c;
+  const uint64_t hash = mapHash(key);
+  const auto met = std::find(v.noted.begin(), v.noted.end(), hash);
+  if (met == v.noted.end()) {
+    v.noted[v.notedNext] = hash;
+    v.notedNext = (v.notedNext + 1) % v.noted.size();
+    return nullptr;
   }
-  seen = false;
-  if (free) {
-    free->key = key;
-    free->used = sweep;
-    free->taken = true;
-    free->drawn = false;
-  }
-  return free;
+  *met = 0;  // now held by a slot
+  Copy* slot = nullptr;
+  for (Copy& c : v.copies)
+    if (!c.taken) {
+      slot = &c;
+      break;
+    } else if (c.used <= frame - kStaleFrames && (!slot || c.used < slot->used)) {
+      slot = &c;
+    }
+  if (!slot) return nullptr;
+  slot->key = key;
+  slot->used = frame;
+  slot->taken = true;
+  slot->drawn = false;
+  return slot;
 }
 
 pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
   Copy* c = &v.scaled;
-  c->used = sweep_;
+  c->used = frames_;
   if (c->image && c->key[0] == scale_) return c->image;
   dropCopy(*c);
   c->key = {scale_, 0, 0, scale_, 0, 0};
@@ -528,16 +550,14 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   // two sizes as it flickers, a held pose): from a copy over the quad's bounding box, made as this draw is drawn,
   // and blended whole pixels away. A map met once may be a step of a smooth animation, never to come again:
   // it is only noted.
-  bool seen = false;
   Copy* slot =
-      band_ ? copySlot(*v, {m00, m01, m10, m11, m02 - std::floor(m02), m12 - std::floor(m12)}, sweep_, seen) : nullptr;
+      band_ ? copySlot(*v, {m00, m01, m10, m11, m02 - std::floor(m02), m12 - std::floor(m12)}, frames_) : nullptr;
   if (slot && slot->drawn) {
     drawCopy(*slot, m02, m12, mask);
     return;
   }
-  const bool made = slot && seen &&
-                    makeCopy(*slot, boxLeft, boxTop, static_cast<int>(std::ceil(box.x1)) - boxLeft,
-                             static_cast<int>(std::ceil(box.y1)) - boxTop, m02, m12);
+  const bool made = slot && makeCopy(*slot, boxLeft, boxTop, static_cast<int>(std::ceil(box.x1)) - boxLeft,
+                                     static_cast<int>(std::ceil(box.y1)) - boxTop, m02, m12);
   // Turned: only the pixels of the quad itself, each the nearest picture pixel (what SDL's software renderer
   // shows too), gathered a band of rows at a time and blended as a plain picture; pixman's general path would
   // fetch and blend the whole bounding box.

@@ -59,8 +59,7 @@ protected:
 
 private:
   // A picture rectangle drawn once into pixels of its own for one map to the target (`key`: scaled, or turned
-  // as well, and where within a pixel it lands), kept while it is drawn; a slot may hold a map only seen so
-  // far, with no pixels yet.
+  // as well, and where within a pixel it lands), kept while it is drawn.
   // The pixels stay with the slot when its map goes, and are drawn again for the next map that fits them (from
   // their top-left corner), so that an armature's long cycle allocates nothing once each slot has grown to fit.
   static constexpr int kCopyBands = 8;
@@ -69,7 +68,7 @@ private:
     std::array<double, 6> key{};      // m00, m01, m10, m11 and the fractions of m02, m12
     double originX = 0, originY = 0;  // where the quad's corner lies in `image`
     int width = 0, height = 0;        // of `image`, what this map's copy takes
-    long used = 0;                    // the sweep it was last drawn in
+    long used = 0;                    // the frame it was last drawn in
     bool taken = false;
     bool drawn = false;  // `image` holds this map's copy
     // Where this map's copy holds something to blend (a turned copy's corners hold nothing), kept in the slot
@@ -94,6 +93,10 @@ private:
     // Drawn once as scaled or turned where a draw comes again at the same place within a pixel (an armature's
     // cycle, a bullet's two sizes as it flickers).
     std::array<Copy, 8> copies;
+    // The last maps met only once, by their hashes, which take no slot: a moving bullet's maps never come
+    // again, and would keep the slots from the poses that do. (Two maps of one hash cost a copy made early.)
+    std::array<uint64_t, 16> noted{};
+    size_t notedNext = 0;
     // Where the rectangle and its scaled copy hold something to blend (found once; not for opaque views).
     std::vector<ContentBand> content, scaledContent;
     bool contentFound = false;
@@ -121,8 +124,10 @@ private:
   void put(bool copy, pixman_image_t* from, int width, int height, pixman_image_t* mask, int x, int y);
   // Blends only the `bands` of `from` that hold something, `from` at target pixel (x, y).
   void put(std::span<const ContentBand> bands, pixman_image_t* from, pixman_image_t* mask, int x, int y);
-  // The slot of `view` for this map, taken now (`seen` false) when it is new, or nullptr when all are taken.
-  static Copy* copySlot(View& view, const std::array<double, 6>& key, long sweep, bool& seen);
+  // The slot of `view` for this map in `frame`: the one holding it, or one taken for it (not yet drawn) when
+  // the map was met before, in place of the slot drawn longest ago if none is free and that one has gone
+  // undrawn a while; nullptr for a map met for the first time (only noted) or when no slot can be had.
+  static Copy* copySlot(View& view, const std::array<double, 6>& key, long frame);
   // The copy of `view` at the target's scale, or nullptr past the picture budget.
   pixman_image_t* scaledCopy(View& view, bool opaque);
   // A transparent copy for the target pixels from (left, top) on, where a quad with its corner at (x, y) is
@@ -162,8 +167,8 @@ private:
   } area_{};
   std::vector<std::unique_ptr<Upload>> uploads_;
   std::array<pixman_image_t*, 256> masks_{};
-  size_t copyBytes_ = 0;  // held in scaled copies
-  long frames_ = 0, sweep_ = 0;
+  size_t copyBytes_ = 0;         // held in scaled copies
+  long frames_ = 0, swept_ = 0;  // frames begun, and the frame of the last sweep
   FrameQueue queue_;
   bool framePending_ = false;
   bool clearDue_ = false;  // the frame's black fill waits for its first draw

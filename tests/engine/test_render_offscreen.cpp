@@ -342,6 +342,7 @@ struct RepeatCase {
   long copyBytes;   // held once the poses have come round; -1: some
   int hold = 1;     // frames each pose is held
   int frames = 16;  // the second half allocates nothing
+  int lead = 0;     // frames of a smooth zoom before the poses
 };
 
 void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
@@ -363,8 +364,9 @@ TEST_P(RepeatedPose, IsDrawnAgainFromACopy) {
   long allocated = 0, remade = 0;  // once warm: allocations, and frames whose copies were made or dropped
   size_t warmBytes = 0;
   for (int frame = 0; frame < c.frames; ++frame) {
-    const size_t pose = c.poses.empty() ? 0 : static_cast<size_t>(frame / c.hold) % c.poses.size();
-    const Pose p = c.poses.empty() ? Pose{1.2f + 0.01f * static_cast<float>(frame), 0} : c.poses[pose];
+    const bool zoom = c.poses.empty() || frame < c.lead;
+    const size_t pose = zoom ? 0 : static_cast<size_t>((frame - c.lead) / c.hold) % c.poses.size();
+    const Pose p = zoom ? Pose{1.2f + 0.01f * static_cast<float>(frame), 0} : c.poses[pose];
     s->setScale(p.scale);
     s->setRotation(p.angle);
     s->setPosition(p.x, 400);
@@ -378,7 +380,7 @@ TEST_P(RepeatedPose, IsDrawnAgainFromACopy) {
       warmBytes = held;
     }
     std::vector<Uint32> shot(pixels, pixels + 480L * 852);
-    if (!c.poses.empty()) {
+    if (!zoom) {
       if (firstOfPose.size() == pose)
         firstOfPose.push_back(std::move(shot));
       else
@@ -431,7 +433,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  1,
                                  -1,
                                  15,
-                                 1080}),
+                                 1080},
+                      // A zoom's maps, each met once, leave the slots to the pose that comes after it.
+                      RepeatCase{"SteadyAfterAZoom", {{1.5f, 0}}, 1, 23L * 23 * 4, 1, 32, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A copy of a repeated draw blends only the bands of it that hold something, a turned copy's corners left out,
