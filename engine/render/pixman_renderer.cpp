@@ -55,7 +55,8 @@ uint64_t viewKey(int x, int y, int w, int h, bool opaque) {
          static_cast<uint64_t>(h) << 42 | static_cast<uint64_t>(opaque) << 56;
 }
 
-// Rings a filtered sample can reach beyond its rectangle, with room for a picture drawn at a third of its size.
+// The widest ring looked for: drawn at more than a seventh of its size, a picture samples no further beyond its
+// rectangle (the armatures' sheets keep two clear pixels between their pictures).
 constexpr int kRing = 4;
 
 // How many rings of wholly transparent pixels, up to kRing, lie around the rectangle (x, y, w, h) of `page`.
