@@ -55,6 +55,25 @@ uint64_t viewKey(int x, int y, int w, int h, bool opaque) {
          static_cast<uint64_t>(h) << 42 | static_cast<uint64_t>(opaque) << 56;
 }
 
+// The widest ring looked for: drawn at more than a seventh of its size, a picture samples no further beyond its
+// rectangle (the armatures' sheets keep two clear pixels between their pictures).
+constexpr int kRing = 4;
+
+// How many rings of wholly transparent pixels, up to kRing, lie around the rectangle (x, y, w, h) of `page`.
+int transparentRing(const PixelBlock& page, int x, int y, int w, int h) {
+  auto at = [&](int px, int py) { return page.pixels[static_cast<std::ptrdiff_t>(py) * page.stride + px]; };
+  int ring = 0;
+  for (int r = 1; r <= kRing; ring = r++) {
+    const int left = x - r, top = y - r, right = x + w + r - 1, bottom = y + h + r - 1;
+    if (left < 0 || top < 0 || right >= page.width || bottom >= page.height) break;
+    for (int px = left; px <= right; ++px)
+      if (at(px, top) != 0 || at(px, bottom) != 0) return ring;
+    for (int py = top; py <= bottom; ++py)
+      if (at(left, py) != 0 || at(right, py) != 0) return ring;
+  }
+  return ring;
+}
+
 // A page of the title's size takes a millisecond on one thread, at its first frame.
 constexpr size_t kPremultiplyThreads = 4;
 
@@ -96,6 +115,7 @@ bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
   target_ = target;
   // Made once for the target's width, so that drawing turned or scaled pictures allocates nothing.
   band_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target->w, kBandRows, nullptr, 0);
+  copyBands_.reserve(static_cast<size_t>((target->h + kContentRows - 1) / kContentRows));
   scale_ = std::min(target->w / static_cast<double>(Director::kDesignWidth),
                     target->h / static_cast<double>(Director::kDesignHeight));
   // Whole-pixel bars, so that a copy at its own size still lands on whole pixels.
@@ -178,9 +198,11 @@ void PixmanRenderer::detach(Upload& u) {
   for (auto& [key, v] : u.views) {
     if (v.plain) pixman_image_unref(v.plain);
     if (v.mapped) pixman_image_unref(v.mapped);
+    if (v.ringed) pixman_image_unref(v.ringed);
     u.owner->dropCopies(v);
   }
   u.views.clear();
+  u.recent = {};
   if (u.pixels) pixman_image_unref(std::exchange(u.pixels, nullptr));
   SDL_FreeSurface(std::exchange(u.taken, nullptr));
 }
@@ -201,6 +223,8 @@ PixmanRenderer::Upload* PixmanRenderer::uploaded(Texture& texture) {
   else if (s)
     upload->pixels = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, 0);
   if (upload->pixels) {
+    upload->width = s->w;
+    upload->height = s->h;
     SDL_LockSurface(s);
     premultiplyArgb(s->w, s->h, s->pixels, s->pitch, pixman_image_get_data(upload->pixels),
                     pixman_image_get_stride(upload->pixels), kPremultiplyThreads);
@@ -217,22 +241,36 @@ PixmanRenderer::Upload* PixmanRenderer::uploaded(Texture& texture) {
 }
 
 PixmanRenderer::View* PixmanRenderer::view(Upload& u, const Rect& src, bool opaque) {
-  const int pw = pixman_image_get_width(u.pixels), ph = pixman_image_get_height(u.pixels);
+  const int pw = u.width, ph = u.height;
   const int x = std::clamp(static_cast<int>(std::lround(src.x)), 0, pw);
   const int y = std::clamp(static_cast<int>(std::lround(src.y)), 0, ph);
   const int w = std::clamp(static_cast<int>(std::lround(src.width)), 0, pw - x);
   const int h = std::clamp(static_cast<int>(std::lround(src.height)), 0, ph - y);
   if (w == 0 || h == 0) return nullptr;
-  View& v = u.views[viewKey(x, y, w, h, opaque)];
+  const uint64_t key = viewKey(x, y, w, h, opaque);
+  auto& [recentKey, recentView] = u.recent[static_cast<size_t>(key * 0x9e3779b97f4a7c15u >> 60)];
+  if (recentKey == key) return recentView;
+  View& v = u.views[key];
   if (!v.plain) {
+    v.width = w;
+    v.height = h;
     const int stride = pixman_image_get_stride(u.pixels);
     uint32_t* first = pixman_image_get_data(u.pixels) + static_cast<ptrdiff_t>(y) * (stride / 4) + x;
     // An opaque rectangle read without its alpha lets pixman copy it where it covers its target whole.
     const pixman_format_code_t format = opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
     v.plain = pixman_image_create_bits(format, w, h, first, stride);
     v.mapped = pixman_image_create_bits(format, w, h, first, stride);
+    // Read without its alpha, an opaque rectangle's ring would be black, not nothing.
+    if (!opaque) v.ring = transparentRing({pixman_image_get_data(u.pixels), pw, ph, stride / 4}, x, y, w, h);
+    if (v.ring > 0)
+      v.ringed = pixman_image_create_bits(PIXMAN_a8r8g8b8, w + 2 * v.ring, h + 2 * v.ring,
+                                          first - static_cast<ptrdiff_t>(v.ring) * (stride / 4) - v.ring, stride);
+    if (!v.ringed) v.ring = 0;
   }
-  return v.plain && v.mapped ? &v : nullptr;
+  if (!v.plain || !v.mapped) return nullptr;
+  recentKey = key;
+  recentView = &v;
+  return &v;
 }
 
 pixman_image_t* PixmanRenderer::opacityMask(int alpha) {
@@ -327,7 +365,7 @@ pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
   if (c->image && c->key[0] == scale_) return c->image;
   dropCopy(*c);
   c->key = {scale_, 0, 0, scale_, 0, 0};
-  const int w = pixman_image_get_width(v.plain), h = pixman_image_get_height(v.plain);
+  const int w = v.width, h = v.height;
   const int sw = static_cast<int>(std::lround(w * scale_)), sh = static_cast<int>(std::lround(h * scale_));
   if (sw <= 0 || sh <= 0) return nullptr;
   // Past the budget the picture is drawn from its own pixels, filtered each time.
@@ -335,16 +373,15 @@ pixman_image_t* PixmanRenderer::scaledCopy(View& v, bool opaque) {
   if (Director::exists() && !Director::get().textures().copyFits(bytes)) return nullptr;
   c->image = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh, nullptr, 0);
   if (!c->image) return nullptr;
+  c->width = sw;
+  c->height = sh;
   countCopies(static_cast<long>(bytes));
   pixman_f_transform_t back{};
   back.m[0][0] = static_cast<double>(w) / sw;
   back.m[1][1] = static_cast<double>(h) / sh;
   back.m[2][2] = 1;
-  pixman_transform_t fixed;
-  pixman_transform_from_pixman_f_transform(&fixed, &back);
-  pixman_image_set_transform(v.mapped, &fixed);
-  pixman_image_set_filter(v.mapped, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  pixman_image_composite32(PIXMAN_OP_SRC, v.mapped, nullptr, c->image, 0, 0, 0, 0, 0, 0, sw, sh);
+  if (pixman_image_t* from = filtered(v, back))
+    pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, c->image, 0, 0, 0, 0, 0, 0, sw, sh);
   if (!opaque)
     findContent({pixman_image_get_data(c->image), sw, sh, pixman_image_get_stride(c->image) / 4}, v.scaledContent);
   return c->image;
@@ -372,6 +409,7 @@ bool PixmanRenderer::makeCopy(Copy& c, int left, int top, int width, int height,
   c.width = width;
   c.height = height;
   c.drawn = true;
+  c.bands = -1;
   c.originX = x - left;
   c.originY = y - top;
   return true;
@@ -396,32 +434,50 @@ void PixmanRenderer::gatherInto(const PixelBlock& picture, bool opaque, const do
       &into);
 }
 
-void PixmanRenderer::drawCopy(const Copy& c, double x, double y, pixman_image_t* mask) {
-  pixman_image_composite32(PIXMAN_OP_OVER, c.image, mask, targetImage_, 0, 0, 0, 0,
-                           static_cast<int>(std::lround(x - c.originX)), static_cast<int>(std::lround(y - c.originY)),
-                           c.width, c.height);
+void PixmanRenderer::drawCopy(Copy& c, double x, double y, pixman_image_t* mask) {
+  if (c.bands < 0) {
+    findContent({pixman_image_get_data(c.image), c.width, c.height, pixman_image_get_stride(c.image) / 4}, copyBands_);
+    c.bands = static_cast<int>(std::min(copyBands_.size(), c.content.size()));
+    std::copy_n(copyBands_.begin(), c.bands, c.content.begin());
+    if (copyBands_.size() > c.content.size()) {
+      ContentBand& last = c.content.back();
+      for (const ContentBand& b : std::span(copyBands_).subspan(c.content.size()))
+        last = {last.y, b.y + b.rows - last.y, std::min(last.x0, b.x0), std::max(last.x1, b.x1)};
+    }
+  }
+  put(std::span(c.content).first(static_cast<size_t>(c.bands)), c.image, mask,
+      static_cast<int>(std::lround(x - c.originX)), static_cast<int>(std::lround(y - c.originY)));
+}
+
+pixman_image_t* PixmanRenderer::filtered(View& v, const pixman_f_transform_t& back) {
+  pixman_image_t* from = v.ringed ? v.ringed : v.mapped;
+  pixman_f_transform_t shifted = back;
+  shifted.m[0][2] += v.ring;
+  shifted.m[1][2] += v.ring;
+  pixman_transform_t fixed;
+  if (!pixman_transform_from_pixman_f_transform(&fixed, &shifted)) return nullptr;
+  pixman_image_set_transform(from, &fixed);
+  pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  return from;
 }
 
 const std::vector<ContentBand>& PixmanRenderer::content(View& v) {
   if (!v.contentFound) {
-    findContent({pixman_image_get_data(v.plain), pixman_image_get_width(v.plain), pixman_image_get_height(v.plain),
-                 pixman_image_get_stride(v.plain) / 4},
-                v.content);
+    findContent({pixman_image_get_data(v.plain), v.width, v.height, pixman_image_get_stride(v.plain) / 4}, v.content);
     v.contentFound = true;
   }
   return v.content;
 }
 
-void PixmanRenderer::put(bool copy, pixman_image_t* from, const std::vector<ContentBand>* bands, pixman_image_t* mask,
-                         int x, int y) {
-  const pixman_op_t op = copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-  if (!bands) {
-    pixman_image_composite32(op, from, mask, targetImage_, 0, 0, 0, 0, x, y, pixman_image_get_width(from),
-                             pixman_image_get_height(from));
-    return;
-  }
-  for (const ContentBand& b : *bands)
-    pixman_image_composite32(op, from, mask, targetImage_, b.x0, b.y, 0, 0, x + b.x0, y + b.y, b.x1 - b.x0, b.rows);
+void PixmanRenderer::put(bool copy, pixman_image_t* from, int width, int height, pixman_image_t* mask, int x, int y) {
+  pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, mask, targetImage_, 0, 0, 0, 0, x, y, width,
+                           height);
+}
+
+void PixmanRenderer::put(std::span<const ContentBand> bands, pixman_image_t* from, pixman_image_t* mask, int x, int y) {
+  for (const ContentBand& b : bands)
+    pixman_image_composite32(PIXMAN_OP_OVER, from, mask, targetImage_, b.x0, b.y, 0, 0, x + b.x0, y + b.y, b.x1 - b.x0,
+                             b.rows);
 }
 
 void PixmanRenderer::drawTexture(Texture& texture, const Rect& src, const Affine& world, float opacity, bool opaque) {
@@ -436,7 +492,7 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   Upload* u = uploaded(*q.texture);
   View* v = u && u->pixels ? view(*u, src, opaque) : nullptr;
   if (!v) return;
-  const int w = pixman_image_get_width(v->plain), h = pixman_image_get_height(v->plain);
+  const int w = v->width, h = v->height;
   const int alpha = static_cast<int>(std::lround(std::min(opacity, 1.0f) * 255));
   if (alpha == 0) return;
   pixman_image_t* mask = alpha < 255 ? opacityMask(alpha) : nullptr;
@@ -452,7 +508,10 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   if (m00 == 1 && m11 == 1 && m01 == 0 && m10 == 0 && whole(m02) && whole(m12)) {
     const int x = static_cast<int>(std::round(m02)), y = static_cast<int>(std::round(m12));
     clear(queue_.hidesDesign());
-    put(copy, v->plain, opaque ? nullptr : &content(*v), mask, x, y);
+    if (opaque)
+      put(copy, v->plain, w, h, mask, x, y);
+    else
+      put(content(*v), v->plain, mask, x, y);
     return;
   }
   // Only moved, at the target's scale: the once-scaled copy is copied to the nearest pixel.
@@ -460,7 +519,10 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
     if (pixman_image_t* scaled = scaledCopy(*v, opaque)) {
       const int x = static_cast<int>(std::lround(m02)), y = static_cast<int>(std::lround(m12));
       clear(queue_.hidesDesign());
-      put(copy, scaled, opaque ? nullptr : &v->scaledContent, mask, x, y);
+      if (opaque)
+        put(copy, scaled, v->scaled.width, v->scaled.height, mask, x, y);
+      else
+        put(v->scaledContent, scaled, mask, x, y);
       return;
     }
   }
@@ -536,13 +598,19 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
         &blend);
     return;
   }
-  pixman_transform_t fixed;
-  if (!pixman_transform_from_pixman_f_transform(&fixed, &back)) return;
-  pixman_image_set_transform(v->mapped, &fixed);
   const bool rotated = m01 != 0 || m10 != 0;  // only when the band could not be made
-  pixman_image_set_filter(v->mapped, rotated ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_t* from = v->mapped;
+  if (!rotated) {
+    from = filtered(*v, back);
+  } else {
+    pixman_transform_t fixed;
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &back)) return;
+    pixman_image_set_transform(v->mapped, &fixed);
+    pixman_image_set_filter(v->mapped, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  }
+  if (!from) return;
   if (made) {
-    pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, slot->image, boxLeft, boxTop, 0, 0, 0, 0, slot->width,
+    pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, slot->image, boxLeft, boxTop, 0, 0, 0, 0, slot->width,
                              slot->height);
     drawCopy(*slot, m02, m12, mask);
     return;
@@ -582,12 +650,12 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
       // The picture's rows lie a page apart: asked for first, the rows the band filters arrive together.
       const auto [v0, v1] = reach(back.m[1][1] * y + back.m[1][2], back.m[1][1] * (y + rows) + back.m[1][2], h);
       prefetchRows(pixman_image_get_data(v->mapped), stride, u0, u1, v0, v1);
-      pixman_image_composite32(PIXMAN_OP_SRC, v->mapped, nullptr, band_, left, y, 0, 0, 0, 0, right - left, rows);
+      pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, band_, left, y, 0, 0, 0, 0, right - left, rows);
       pixman_image_composite32(PIXMAN_OP_OVER, band_, mask, targetImage_, 0, 0, 0, 0, left, y, right - left, rows);
     }
     return;
   }
-  pixman_image_composite32(PIXMAN_OP_OVER, v->mapped, mask, targetImage_, left, top, 0, 0, left, top, right - left,
+  pixman_image_composite32(PIXMAN_OP_OVER, from, mask, targetImage_, left, top, 0, 0, left, top, right - left,
                            bottom - top);
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,8 @@
 
 struct SDL_Surface;
 typedef union pixman_image pixman_image_t;
+struct pixman_f_transform;
+typedef struct pixman_f_transform pixman_f_transform_t;
 
 namespace eng {
 
@@ -59,6 +62,7 @@ private:
   // as well, and where within a pixel it lands), kept while it is drawn.
   // The pixels stay with the slot when its map goes, and are drawn again for the next map that fits them (from
   // their top-left corner), so that an armature's long cycle allocates nothing once each slot has grown to fit.
+  static constexpr int kCopyBands = 8;
   struct Copy {
     pixman_image_t* image = nullptr;
     std::array<double, 6> key{};      // m00, m01, m10, m11 and the fractions of m02, m12
@@ -67,12 +71,22 @@ private:
     long used = 0;                    // the frame it was last drawn in
     bool taken = false;
     bool drawn = false;  // `image` holds this map's copy
+    // Where this map's copy holds something to blend (a turned copy's corners hold nothing), kept in the slot
+    // so that finding them allocates nothing: past kCopyBands the last takes the rest. -1: not found yet.
+    std::array<ContentBand, kCopyBands> content{};
+    int bands = -1;
   };
   // A picture rectangle as its own pixman image over the picture's pixels: `plain` for copies at their own
   // size, `mapped` for everything else (its transform is set per draw).
   struct View {
     pixman_image_t* plain = nullptr;
     pixman_image_t* mapped = nullptr;
+    int width = 0, height = 0;  // kept here, where every draw reads them, not in pixman's cold images
+    // The rectangle grown by the ring of wholly transparent pixels around it in its page, `ring` wide (none at
+    // the page's edge): filtered from it, the samples beyond the rectangle read the ring's zeros, as they would
+    // read nothing from `mapped`, and pixman takes its path for samples that all lie inside the picture.
+    pixman_image_t* ringed = nullptr;
+    int ring = 0;
     // Scaled once to the target's scale, for draws that only move it (copied, not filtered, every frame after)
     // or only turn it (sampled from these few compact rows).
     Copy scaled;
@@ -93,14 +107,23 @@ private:
     pixman_image_t* pixels = nullptr;
     std::unordered_map<uint64_t, View> views;
     SDL_Surface* taken = nullptr;  // the picture's own pixels, premultiplied in place, under `pixels`
+    int width = 0, height = 0;     // of `pixels`
+    // The views drawn last, by a few bits of their key: most draws find theirs here, without the map's hashing
+    // and its cold nodes. The map's views stay where they are until the picture goes.
+    std::array<std::pair<uint64_t, View*>, 16> recent{};
   };
   // Draws one quad of the frame, once the frame has ended and what is hidden is known.
   void draw(const FrameQueue::Quad& quad);
   Upload* uploaded(Texture& texture);
   View* view(Upload& upload, const Rect& src, bool opaque);
   const std::vector<ContentBand>& content(View& view);
-  // Copies (`copy`) or blends `from` at its own size to target pixel (x, y); of a picture with `bands` only those.
-  void put(bool copy, pixman_image_t* from, const std::vector<ContentBand>* bands, pixman_image_t* mask, int x, int y);
+  // The view's pixels to filter with bilinear samples through `back` (from target pixels to the rectangle's),
+  // the transform set; nullptr when it can't be.
+  static pixman_image_t* filtered(View& view, const pixman_f_transform_t& back);
+  // Copies (`copy`) or blends `from`, `width` × `height`, to target pixel (x, y).
+  void put(bool copy, pixman_image_t* from, int width, int height, pixman_image_t* mask, int x, int y);
+  // Blends only the `bands` of `from` that hold something, `from` at target pixel (x, y).
+  void put(std::span<const ContentBand> bands, pixman_image_t* from, pixman_image_t* mask, int x, int y);
   // The slot of `view` for this map in `frame`: the one holding it, or one taken for it (not yet drawn) when
   // the map was met before, in place of the slot drawn longest ago if none is free and that one has gone
   // undrawn a while; nullptr for a map met for the first time (only noted) or when no slot can be had.
@@ -113,8 +136,8 @@ private:
   bool makeCopy(Copy& copy, int left, int top, int width, int height, double x, double y);
   // Gathers a turned picture (as drawn through `back`) into `copy`, made for the pixels from (left, top) on.
   void gatherInto(const PixelBlock& picture, bool opaque, const double (&back)[2][3], int left, int top, Copy& copy);
-  // Blends `copy` where it lands for a quad with its corner at (x, y).
-  void drawCopy(const Copy& copy, double x, double y, pixman_image_t* mask);
+  // Blends what `copy` holds where it lands for a quad with its corner at (x, y).
+  void drawCopy(Copy& copy, double x, double y, pixman_image_t* mask);
   static size_t bytes(const Copy& copy);
   void dropCopy(Copy& copy);
   // Drops all the view's copies and their pixels.
@@ -135,6 +158,7 @@ private:
   // A band of a turned or scaled picture's pixels, gathered or filtered there to be blended.
   static constexpr int kBandRows = 128;
   pixman_image_t* band_ = nullptr;
+  std::vector<ContentBand> copyBands_;  // a copy's bands as found, room for a copy as tall as the target
   // Design units to target pixels: x' = offsetX + scale·x, y' = offsetY + scale·(height − y).
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   // The design area's pixels (x1, y1, x2, y2): the frame draws only there, the rest are black bars.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -437,6 +438,49 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{"SteadyAfterAZoom", {{1.5f, 0}}, 1, 23L * 23 * 4, 1, 32, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A copy of a repeated draw blends only the bands of it that hold something, a turned copy's corners left out,
+// the bands past the slot's room joined into its last: a ladder of ten soft-edged rungs, 240 × 600, turned
+// (its copies a few bands) and scaled (a band a rung, more than a slot holds), over a striped backdrop, at
+// full and half opacity, shows from its copy what it showed drawn where it stood.
+TEST_F(RenderTest, ACopyBlendsOnlyWhatItHolds) {
+  SDL_Surface* ladder = SDL_CreateRGBSurfaceWithFormat(0, 240, 600, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(ladder, nullptr, 0);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 240; ++x)
+      if (y % 60 < 20)
+        static_cast<Uint32*>(ladder->pixels)[y * 240 + x] =
+            SDL_MapRGBA(ladder->format, 255, static_cast<Uint8>(y * 2), static_cast<Uint8>(x),
+                        static_cast<Uint8>(40 + (y % 60) * 10 + x / 2));
+  ASSERT_EQ(SDL_SaveBMP(ladder, (root() / "ladder.bmp").string().c_str()), 0);
+  SDL_FreeSurface(ladder);
+  std::vector<Block> stripes;
+  for (int y = 0; y < 1136; y += 16) stripes.push_back({0, y, 640, 8, kGreen});
+  Ref<Sprite> backdrop = Sprite::create(picture("stripes.png", 640, 1136, stripes));
+  backdrop->setAnchorPoint({0, 0});
+  scene_->addChild(backdrop);
+  Ref<Sprite> s = Sprite::create("ladder.bmp");
+  s->setAnchorPoint({0, 0});
+  s->setPosition(150, 300);
+  scene_->addChild(s);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 480, 852, 32, SDL_PIXELFORMAT_RGB888);
+  const auto* pixels = static_cast<const Uint32*>(target->pixels);
+  for (auto [scale, angle] : {std::pair{0.9f, 80.0f}, {1.0f, 30.0f}, {1.0f, 10.0f}, {1.1f, 0.0f}})
+    for (float opacity : {1.0f, 0.5f}) {
+      eng::PixmanRenderer r(target);  // with no copies yet
+      s->setScale(scale);
+      s->setRotation(angle);
+      s->setOpacity(opacity);
+      director().drawScene(r);
+      const std::vector<Uint32> inPlace(pixels, pixels + 480 * 852);
+      for (int frame = 1; frame < 4; ++frame) {
+        director().drawScene(r);
+        EXPECT_TRUE(std::equal(inPlace.begin(), inPlace.end(), pixels))
+            << "scaled " << scale << ", turned " << angle << ", opacity " << opacity << ", frame " << frame;
+      }
+    }
+  SDL_FreeSurface(target);
+}
+
 TEST_F(RenderTest, EachFrameStartsFromBlack) {
   Ref<Sprite> s = square(kRed);
   scene_->addChild(s);
@@ -677,6 +721,95 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScaledPicture,
                                            TargetCase{"DesignSizeHalf", 640, 1136, 0.5f},
                                            TargetCase{"Window", 480, 852, 1}, TargetCase{"WindowHalf", 480, 852, 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A picture packed in a page with clear pixels around it is filtered over its rectangle grown by that clear
+// ring, where a sample beyond the rectangle reads nothing either way. A 12 × 10 picture with something in every
+// pixel, drawn from a 48 × 40 page, shows byte for byte what the same pixels drawn as a picture of their own
+// show, whatever lies around its rectangle: a clear ring, the page's edge, other pixels right beside it or a
+// pixel or four away. Scaled up, down and flipped, landing at several places within a pixel, at full and half
+// opacity, at design size and in the default window; filtered where it stands, then from its copy as the pose
+// comes again.
+struct RingCase {
+  const char* name;
+  int x, y;                     // the rectangle's place in its page
+  std::vector<SDL_Rect> other;  // opaque pixels around it
+};
+
+void PrintTo(const RingCase& c, std::ostream* os) { *os << c.name; }
+
+class PackedPicture : public RenderTest, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(PackedPicture, IsFilteredAsAPictureOfItsOwn) {
+  const RingCase& c = GetParam();
+  auto glass = [](SDL_Surface* s, int left, int top) {
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 12; ++x)
+        static_cast<Uint32*>(s->pixels)[(top + y) * s->w + left + x] =
+            SDL_MapRGBA(s->format, static_cast<Uint8>(x * 20), 200, static_cast<Uint8>(y * 25),
+                        static_cast<Uint8>(40 + x * 15 + y * 2));
+  };
+  SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, 12, 10, 32, SDL_PIXELFORMAT_RGBA32);
+  glass(own, 0, 0);
+  ASSERT_EQ(SDL_SaveBMP(own, (root() / "own.bmp").string().c_str()), 0);
+  SDL_FreeSurface(own);
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 48, 40, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(page, nullptr, 0);
+  for (const SDL_Rect& r : c.other) SDL_FillRect(page, &r, SDL_MapRGBA(page->format, 255, 255, 0, 255));
+  glass(page, c.x, c.y);
+  ASSERT_EQ(SDL_SaveBMP(page, (root() / "page.bmp").string().c_str()), 0);
+  SDL_FreeSurface(page);
+
+  addBlueBackdrop();
+  Ref<Sprite> packed = Sprite::create("page.bmp", {static_cast<float>(c.x), static_cast<float>(c.y), 12, 10});
+  Ref<Sprite> alone = Sprite::create("own.bmp");
+  for (Sprite* s : {packed.get(), alone.get()}) {
+    s->setAnchorPoint({0, 0});
+    scene_->addChild(s);
+  }
+  struct Pose {
+    float sx, sy, x, y;
+  };
+  const Pose poses[] = {{2.5f, 1.5f, 100, 200},        {2.5f, 1.5f, 100.3f, 200.7f},
+                        {0.7f, 0.45f, 100.55f, 200},   {0.25f, 0.2f, 100.3f, 200.3f},
+                        {0.12f, 0.1f, 100.6f, 200.3f}, {-1.6f, 1.3f, 150, 200.3f},
+                        {1, 1, 100.3f, 200.55f},       {1, 1, 100, 200}};
+  for (auto [width, height] : {std::pair{640, 1136}, {480, 852}}) {
+    SDL_Surface* targets[2] = {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                               SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)};
+    eng::PixmanRenderer fromPage(targets[0]), fromOwn(targets[1]);
+    const auto* shown = static_cast<const Uint32*>(targets[0]->pixels);
+    const auto* expected = static_cast<const Uint32*>(targets[1]->pixels);
+    for (const Pose& p : poses)
+      for (float opacity : {1.0f, 0.5f})
+        for (int frame = 0; frame < 3; ++frame) {  // noted, copied, drawn from the copy
+          for (Sprite* s : {packed.get(), alone.get()}) {
+            s->setScale(p.sx, p.sy);
+            s->setPosition(p.x, p.y);
+            s->setOpacity(opacity);
+          }
+          packed->setVisible(true);
+          alone->setVisible(false);
+          director().drawScene(fromPage);
+          packed->setVisible(false);
+          alone->setVisible(true);
+          director().drawScene(fromOwn);
+          const long differ =
+              std::inner_product(shown, shown + width * height, expected, 0L, std::plus<>(), std::not_equal_to<>());
+          EXPECT_EQ(differ, 0) << width << " wide, scaled " << p.sx << " × " << p.sy << " at " << p.x << ", " << p.y
+                               << ", opacity " << opacity << ", frame " << frame;
+        }
+    for (SDL_Surface* t : targets) SDL_FreeSurface(t);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rings, PackedPicture,
+    ::testing::Values(
+        RingCase{"ClearAround", 18, 15, {}}, RingCase{"AtTheTopLeftCorner", 0, 0, {}},
+        RingCase{"AtTheBottomRightCorner", 36, 30, {}}, RingCase{"PixelsBeside", 18, 15, {{17, 14, 14, 12}}},
+        RingCase{"APixelAway", 18, 15, {{16, 20, 1, 1}}},
+        RingCase{"FourPixelsAway", 18, 15, {{14, 11, 20, 1}, {14, 28, 20, 1}, {14, 11, 1, 18}, {33, 11, 1, 18}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Each frame starts from black, bars included, whatever the target held: the fill is left out only under an
 // opaque picture copied over the whole design area, and then the bars are still filled. Both software
