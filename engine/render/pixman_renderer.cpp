@@ -1,6 +1,7 @@
 #include "engine/render/pixman_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -34,8 +35,19 @@ pixman_format_code_t pixmanFormat(Uint32 sdlFormat) {
 constexpr long kSweepFrames = 60;
 constexpr size_t kHandBackBytes = 1 << 20;
 
+// A copy slot undrawn this long may be given to another map: sooner, the copies of a cycle's poses would be
+// made again and again, each costing more than drawing the pose in place.
+constexpr long kStaleFrames = 30;
+
 // Within a thousandth of a pixel of a whole number: such a copy lands on whole pixels.
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
+
+// Never 0, which marks a free place among a view's noted maps.
+uint64_t mapHash(const std::array<double, 6>& key) {
+  uint64_t h = 0x9e3779b97f4a7c15u;
+  for (const double d : key) h = (h ^ std::bit_cast<uint64_t>(d)) * 0x100000001b3u;
+  return h | 1;
+}
 
 // Rectangles up to 8192 on a side fit 14 bits each; the top bit tells opaque views apart.
 uint64_t viewKey(int x, int y, int w, int h, bool opaque) {
@@ -286,21 +298,20 @@ PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double,
       c.used = frame;
       return &c;
     }
-  const auto notedEnd = v.noted.begin() + static_cast<ptrdiff_t>(v.notedCount);
-  const auto met = std::find(v.noted.begin(), notedEnd, key);
-  if (met == notedEnd) {
-    v.noted[v.notedNext] = key;
+  const uint64_t hash = mapHash(key);
+  const auto met = std::find(v.noted.begin(), v.noted.end(), hash);
+  if (met == v.noted.end()) {
+    v.noted[v.notedNext] = hash;
     v.notedNext = (v.notedNext + 1) % v.noted.size();
-    v.notedCount = std::min(v.notedCount + 1, v.noted.size());
     return nullptr;
   }
-  *met = std::array<double, 6>{};  // now held by a slot (no map drawn is all zeros)
+  *met = 0;  // now held by a slot
   Copy* slot = nullptr;
   for (Copy& c : v.copies)
     if (!c.taken) {
       slot = &c;
       break;
-    } else if (c.used < frame && (!slot || c.used < slot->used)) {
+    } else if (c.used <= frame - kStaleFrames && (!slot || c.used < slot->used)) {
       slot = &c;
     }
   if (!slot) return nullptr;

@@ -79,10 +79,10 @@ private:
     // Drawn once as scaled or turned where a draw comes again at the same place within a pixel (an armature's
     // cycle, a bullet's two sizes as it flickers).
     std::array<Copy, 8> copies;
-    // The last maps met only once, which take no slot: a moving bullet's maps never come again, and would
-    // keep the slots from the poses that do.
-    std::array<std::array<double, 6>, 16> noted{};
-    size_t notedCount = 0, notedNext = 0;
+    // The last maps met only once, by their hashes, which take no slot: a moving bullet's maps never come
+    // again, and would keep the slots from the poses that do. (Two maps of one hash cost a copy made early.)
+    std::array<uint64_t, 16> noted{};
+    size_t notedNext = 0;
     // Where the rectangle and its scaled copy hold something to blend (found once; not for opaque views).
     std::vector<ContentBand> content, scaledContent;
     bool contentFound = false;
@@ -102,8 +102,8 @@ private:
   // Copies (`copy`) or blends `from` at its own size to target pixel (x, y); of a picture with `bands` only those.
   void put(bool copy, pixman_image_t* from, const std::vector<ContentBand>* bands, pixman_image_t* mask, int x, int y);
   // The slot of `view` for this map in `frame`: the one holding it, or one taken for it (not yet drawn) when
-  // the map was met before, in place of the slot drawn longest ago if none is free; nullptr for a map met
-  // for the first time (only noted) or when every slot is drawn in this frame.
+  // the map was met before, in place of the slot drawn longest ago if none is free and that one has gone
+  // undrawn a while; nullptr for a map met for the first time (only noted) or when no slot can be had.
   static Copy* copySlot(View& view, const std::array<double, 6>& key, long frame);
   // The copy of `view` at the target's scale, or nullptr past the picture budget.
   pixman_image_t* scaledCopy(View& view, bool opaque);
