@@ -35,34 +35,58 @@ inline Pixels over(Pixels s, Pixels d, Lanes opacity, bool faded) {
   return reinterpret_cast<Pixels>(e) | reinterpret_cast<Pixels>(o) << 8;
 }
 
+// One pixel by the same sums, two channels a 32-bit word (the lanes' arithmetic, carried no further).
+inline uint32_t timesOne(uint32_t x, uint32_t a) {
+  const uint32_t t = x * a + 0x00800080u;
+  return (t + (t >> 8 & 0x00ff00ffu)) >> 8 & 0x00ff00ffu;
+}
+inline uint32_t saturatedOne(uint32_t x) { return (x | (0x01000100u - (x >> 8 & 0x00010001u))) & 0x00ff00ffu; }
+
+inline uint32_t overOne(uint32_t s, uint32_t d, uint32_t opacity, bool faded) {
+  uint32_t se = s & 0x00ff00ffu, so = s >> 8 & 0x00ff00ffu;
+  if (faded) se = timesOne(se, opacity), so = timesOne(so, opacity);
+  const uint32_t rest = 255 - (so >> 16);
+  return saturatedOne(se + timesOne(d & 0x00ff00ffu, rest)) | saturatedOne(so + timesOne(d >> 8 & 0x00ff00ffu, rest))
+                                                                  << 8;
+}
+
+// Four pixels wholly opaque, or wholly clear: with no opacity, copied or left as they are, as pixman does.
+using Halves = uint64_t __attribute__((vector_size(16)));
+inline bool allOpaque(Pixels s) {
+  const Halves a = reinterpret_cast<Halves>(s & 0xff000000u);
+  return (a[0] & a[1]) == 0xff000000ff000000u;
+}
+inline bool allClear(Pixels s) {
+  const Halves a = reinterpret_cast<Halves>(s);
+  return (a[0] | a[1]) == 0;
+}
+
 template <bool faded>
-void blendRow(uint32_t* dst, const uint32_t* src, int count, Lanes opacity) {
+void blendRow(uint32_t* dst, const uint32_t* src, int count, uint32_t alpha) {
+  const Lanes opacity = Lanes{} + static_cast<uint16_t>(alpha);
   int x = 0;
   for (; x + 4 <= count; x += 4) {
     Pixels s, d;
     std::memcpy(&s, src + x, sizeof s);
+    if (!faded && allOpaque(s)) {
+      std::memcpy(dst + x, &s, sizeof s);
+      continue;
+    }
+    if (allClear(s)) continue;
     std::memcpy(&d, dst + x, sizeof d);
     d = over(s, d, opacity, faded);
     std::memcpy(dst + x, &d, sizeof d);
   }
-  if (x == count) return;
-  // The last few through the same lanes, so that they come out as the rest.
-  Pixels s{}, d{};
-  const size_t rest = static_cast<size_t>(count - x) * 4;
-  std::memcpy(&s, src + x, rest);
-  std::memcpy(&d, dst + x, rest);
-  d = over(s, d, opacity, faded);
-  std::memcpy(dst + x, &d, rest);
+  for (; x < count; ++x) dst[x] = overOne(src[x], dst[x], alpha, faded);
 }
 
 }  // namespace
 
 void blendOver(uint32_t* dst, const uint32_t* src, int count, int alpha) {
-  const Lanes opacity = Lanes{} + static_cast<uint16_t>(alpha);
   if (alpha >= 255)
-    blendRow<false>(dst, src, count, opacity);
+    blendRow<false>(dst, src, count, 255);
   else
-    blendRow<true>(dst, src, count, opacity);
+    blendRow<true>(dst, src, count, static_cast<uint32_t>(alpha));
 }
 
 }  // namespace eng

@@ -32,6 +32,16 @@ long roundHalfAway(double v) {
   return whole + (fraction >= 0.5) - (fraction <= -0.5);
 }
 
+// `count` picture pixels along a row of the target, from (u, v) in 16.16 fixed point on in steps (du, dv).
+template <bool swapRedBlue>
+void sample(const uint32_t* picture, std::ptrdiff_t stride, int32_t u, int32_t v, int32_t du, int32_t dv,
+            uint32_t forced, uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i, u += du, v += dv) {
+    const uint32_t p = picture[(v >> 16) * stride + (u >> 16)] | forced;
+    out[i] = swapRedBlue ? (p & 0xff00ff00u) | (p >> 16 & 0xff) | (p & 0xff) << 16 : p;
+  }
+}
+
 }  // namespace
 
 void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, const double (&back)[2][3], int x1,
@@ -53,6 +63,8 @@ void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, co
   const auto du = static_cast<int32_t>(std::lround(back[0][0] * 65536));
   const auto dv = static_cast<int32_t>(std::lround(back[1][0] * 65536));
   const uint32_t forced = opaque ? 0xff000000u : 0;
+  const uint32_t* picture = src.pixels;
+  const std::ptrdiff_t stride = src.stride;
   // A turned picture is read across its rows: a band of rows goes in runs of kRun pixels, so that the picture
   // rows one run of the band reads stay in the cache.
   constexpr int kBand = 32, kRun = 32;
@@ -108,11 +120,11 @@ void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, co
         while (end > first && !inside(end - 1)) --end;
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(band + r) * target.stride + first;
         uint32_t* sampled = ink.blend ? run : out;
-        int32_t u = fu + du * (first - from), v = fv + dv * (first - from);
-        for (int i = 0; i < end - first; ++i, u += du, v += dv) {
-          const uint32_t p = src.pixels[(v >> 16) * src.stride + (u >> 16)] | forced;
-          sampled[i] = ink.swapRedBlue ? (p & 0xff00ff00u) | (p >> 16 & 0xff) | (p & 0xff) << 16 : p;
-        }
+        const int32_t u = fu + du * (first - from), v = fv + dv * (first - from);
+        if (ink.swapRedBlue)
+          sample<true>(picture, stride, u, v, du, dv, forced, sampled, end - first);
+        else
+          sample<false>(picture, stride, u, v, du, dv, forced, sampled, end - first);
         if (ink.blend) blendOver(out, run, end - first, ink.alpha);
       }
   }
