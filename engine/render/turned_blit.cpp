@@ -32,13 +32,14 @@ long roundHalfAway(double v) {
   return whole + (fraction >= 0.5) - (fraction <= -0.5);
 }
 
+inline uint32_t swapped(uint32_t p) { return (p & 0xff00ff00u) | (p >> 16 & 0xff) | (p & 0xff) << 16; }
+
 // `count` picture pixels along a row of the target, from (u, v) in 16.16 fixed point on in steps (du, dv).
-template <bool swapRedBlue>
 void sample(const uint32_t* picture, std::ptrdiff_t stride, int32_t u, int32_t v, int32_t du, int32_t dv,
-            uint32_t forced, uint32_t* out, int count) {
+            uint32_t forced, bool swapRedBlue, uint32_t* out, int count) {
   for (int i = 0; i < count; ++i, u += du, v += dv) {
     const uint32_t p = picture[(v >> 16) * stride + (u >> 16)] | forced;
-    out[i] = swapRedBlue ? (p & 0xff00ff00u) | (p >> 16 & 0xff) | (p & 0xff) << 16 : p;
+    out[i] = swapRedBlue ? swapped(p) : p;
   }
 }
 
@@ -73,7 +74,6 @@ void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, co
     int from, to;
   };
   Row rows[kBand];
-  uint32_t run[kRun];  // one run's pixels, sampled then blended
   for (int band = rowFrom; band < rowTo; band += kBand) {
     const int count = std::min(kBand, rowTo - band);
     int left = x2, right = x1;
@@ -119,13 +119,22 @@ void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, co
         while (first < end && !inside(first)) ++first;
         while (end > first && !inside(end - 1)) --end;
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(band + r) * target.stride + first;
-        uint32_t* sampled = ink.blend ? run : out;
-        const int32_t u = fu + du * (first - from), v = fv + dv * (first - from);
+        int32_t u = fu + du * (first - from), v = fv + dv * (first - from);
+        const int count = end - first;
+        if (!ink.blend) {
+          sample(picture, stride, u, v, du, dv, forced, ink.swapRedBlue, out, count);
+          continue;
+        }
+        auto next = [&] {
+          const uint32_t p = picture[(v >> 16) * stride + (u >> 16)] | forced;
+          u += du, v += dv;
+          return p;
+        };
+        const bool padded = first + ((count + 3) & ~3) <= target.width;
         if (ink.swapRedBlue)
-          sample<true>(picture, stride, u, v, du, dv, forced, sampled, end - first);
+          blendOverFrom(out, count, ink.alpha, padded, [&] { return swapped(next()); });
         else
-          sample<false>(picture, stride, u, v, du, dv, forced, sampled, end - first);
-        if (ink.blend) blendOver(out, run, end - first, ink.alpha);
+          blendOverFrom(out, count, ink.alpha, padded, next);
       }
   }
 }
