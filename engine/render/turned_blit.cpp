@@ -34,15 +34,6 @@ long roundHalfAway(double v) {
 
 inline uint32_t swapped(uint32_t p) { return (p & 0xff00ff00u) | (p >> 16 & 0xff) | (p & 0xff) << 16; }
 
-// `count` picture pixels along a row of the target, from (u, v) in 16.16 fixed point on in steps (du, dv).
-void sample(const uint32_t* picture, std::ptrdiff_t stride, int32_t u, int32_t v, int32_t du, int32_t dv,
-            uint32_t forced, bool swapRedBlue, uint32_t* out, int count) {
-  for (int i = 0; i < count; ++i, u += du, v += dv) {
-    const uint32_t p = picture[(v >> 16) * stride + (u >> 16)] | forced;
-    out[i] = swapRedBlue ? swapped(p) : p;
-  }
-}
-
 }  // namespace
 
 void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, const double (&back)[2][3], int x1,
@@ -120,21 +111,18 @@ void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, co
         while (end > first && !inside(end - 1)) --end;
         uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(band + r) * target.stride + first;
         int32_t u = fu + du * (first - from), v = fv + dv * (first - from);
-        const int count = end - first;
-        if (!ink.blend) {
-          sample(picture, stride, u, v, du, dv, forced, ink.swapRedBlue, out, count);
-          continue;
-        }
         auto next = [&] {
           const uint32_t p = picture[(v >> 16) * stride + (u >> 16)] | forced;
           u += du, v += dv;
           return p;
         };
-        const bool padded = first + ((count + 3) & ~3) <= target.width;
-        if (ink.swapRedBlue)
-          blendOverFrom(out, count, ink.alpha, padded, [&] { return swapped(next()); });
+        const int pixels = end - first;
+        if (!ink.blend)
+          for (int i = 0; i < pixels; ++i) out[i] = ink.swapRedBlue ? swapped(next()) : next();
+        else if (const bool padded = first + ((pixels + 3) & ~3) <= target.width; ink.swapRedBlue)
+          blendOverFrom(out, pixels, ink.alpha, padded, [&] { return swapped(next()); });
         else
-          blendOverFrom(out, count, ink.alpha, padded, next);
+          blendOverFrom(out, pixels, ink.alpha, padded, next);
       }
   }
 }
