@@ -113,7 +113,8 @@ bool PixmanRenderer::setTarget(SDL_Surface* target, std::string& error) {
     return false;
   }
   target_ = target;
-  // Made once for the target's width, so that drawing turned or scaled pictures allocates nothing.
+  targetSwapped_ = format == PIXMAN_x8b8g8r8 || format == PIXMAN_a8b8g8r8;
+  // Made once for the target's width, so that drawing scaled pictures allocates nothing.
   band_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target->w, kBandRows, nullptr, 0);
   copyBands_.reserve(static_cast<size_t>((target->h + kContentRows - 1) / kContentRows));
   scale_ = std::min(target->w / static_cast<double>(Director::kDesignWidth),
@@ -420,18 +421,8 @@ void PixmanRenderer::gatherInto(const PixelBlock& picture, bool opaque, const do
   // The copy's pixel (x, y) stands for the target's (left + x, top + y).
   const double shifted[2][3] = {{back[0][0], back[0][1], back[0][2] + back[0][0] * left + back[0][1] * top},
                                 {back[1][0], back[1][1], back[1][2] + back[1][0] * left + back[1][1] * top}};
-  const PixelBlock scratch{pixman_image_get_data(band_), target_->w, kBandRows, pixman_image_get_stride(band_) / 4};
-  struct Into {
-    pixman_image_t* band;
-    pixman_image_t* copy;
-  } into{band_, c.image};
-  gatherTurned(
-      picture, opaque, scratch, shifted, 0, 0, c.width, c.height,
-      [](void* context, int x, int y, int w, int rows) {
-        const auto* i = static_cast<Into*>(context);
-        pixman_image_composite32(PIXMAN_OP_SRC, i->band, nullptr, i->copy, 0, 0, 0, 0, x, y, w, rows);
-      },
-      &into);
+  const PixelBlock copy{pixman_image_get_data(c.image), c.width, c.height, pixman_image_get_stride(c.image) / 4};
+  drawTurned(picture, opaque, copy, shifted, 0, 0, c.width, c.height, {.blend = false});
 }
 
 void PixmanRenderer::drawCopy(Copy& c, double x, double y, pixman_image_t* mask) {
@@ -560,8 +551,8 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
   const bool made = slot && makeCopy(*slot, boxLeft, boxTop, static_cast<int>(std::ceil(box.x1)) - boxLeft,
                                      static_cast<int>(std::ceil(box.y1)) - boxTop, m02, m12);
   // Turned: only the pixels of the quad itself, each the nearest picture pixel (what SDL's software renderer
-  // shows too), gathered a band of rows at a time and blended as a plain picture; pixman's general path would
-  // fetch and blend the whole bounding box.
+  // shows too), sampled and blended straight into the target; pixman's general path would fetch and blend the
+  // whole bounding box.
   if ((m01 != 0 || m10 != 0) && band_) {
     // Only turned, in a target of another scale: read from the once-scaled copy, whose few compact rows stay
     // in the cache where the picture's page, read across its rows, would not.
@@ -572,7 +563,6 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
       if (pixman_image_t* scaled = scaledCopy(*v, opaque)) from = scaled;
     const int fw = pixman_image_get_width(from), fh = pixman_image_get_height(from);
     const PixelBlock picture{pixman_image_get_data(from), fw, fh, pixman_image_get_stride(from) / 4};
-    const PixelBlock scratch{pixman_image_get_data(band_), target_->w, kBandRows, pixman_image_get_stride(band_) / 4};
     const double sx = static_cast<double>(fw) / w, sy = static_cast<double>(fh) / h;
     const double map[2][3] = {{back.m[0][0] * sx, back.m[0][1] * sx, back.m[0][2] * sx},
                               {back.m[1][0] * sy, back.m[1][1] * sy, back.m[1][2] * sy}};
@@ -581,21 +571,11 @@ void PixmanRenderer::draw(const FrameQueue::Quad& q) {
       drawCopy(*slot, m02, m12, mask);
       return;
     }
-    struct Blend {
-      PixmanRenderer* self;
-      pixman_image_t* mask;
-    } blend{this, mask};
     // Only the rows later copies leave showing.
     const int top = std::max(area_.y1, static_cast<int>(std::floor(offsetY_ + s * (H - q.shown.maxY()))));
     const int bottom = std::min(area_.y2, static_cast<int>(std::ceil(offsetY_ + s * (H - q.shown.y))));
-    gatherTurned(
-        picture, opaque, scratch, map, area_.x1, top, area_.x2, bottom,
-        [](void* context, int left, int top, int width, int rows) {
-          const auto* b = static_cast<Blend*>(context);
-          pixman_image_composite32(PIXMAN_OP_OVER, b->self->band_, b->mask, b->self->targetImage_, 0, 0, 0, 0, left,
-                                   top, width, rows);
-        },
-        &blend);
+    const PixelBlock into{static_cast<uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4};
+    drawTurned(picture, opaque, into, map, area_.x1, top, area_.x2, bottom, {alpha, true, targetSwapped_});
     return;
   }
   const bool rotated = m01 != 0 || m10 != 0;  // only when the band could not be made

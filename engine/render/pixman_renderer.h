@@ -23,7 +23,7 @@ struct PixelBlock;
 // Draws on the CPU with pixman straight into a 32-bit surface: the design area fitted into it and centred
 // (letterboxed) and nothing drawn beyond it, each picture quad with its own affine transform, scaled quads
 // filtered (bilinear) into a band and then blended, plain copies as copies, opaque pictures without blending,
-// turned quads sampled over their own area only (nearest pixel) and blended as plain pictures; a frame's quads
+// turned quads sampled (nearest pixel) and blended straight into the target over their own pixels only; a frame's quads
 // wait for its end, so that what a later opaque picture hides is left out. Pictures are kept premultiplied, one
 // copy each, from first use until the picture or this renderer goes; their copies scaled once to the target,
 // until the scene changes or they go undrawn for a second or two, and copies of scaled or turned draws that come
@@ -155,10 +155,11 @@ private:
 
   SDL_Surface* target_ = nullptr;
   pixman_image_t* targetImage_ = nullptr;
-  // A band of a turned or scaled picture's pixels, gathered or filtered there to be blended.
+  // A band of a scaled picture's pixels, filtered there to be blended.
   static constexpr int kBandRows = 128;
   pixman_image_t* band_ = nullptr;
   std::vector<ContentBand> copyBands_;  // a copy's bands as found, room for a copy as tall as the target
+  bool targetSwapped_ = false;          // red and blue the other way round from the pictures' ARGB
   // Design units to target pixels: x' = offsetX + scale·x, y' = offsetY + scale·(height − y).
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   // The design area's pixels (x1, y1, x2, y2): the frame draws only there, the rest are black bars.

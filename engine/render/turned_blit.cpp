@@ -1,5 +1,6 @@
 #include "engine/render/turned_blit.h"
 
+#include "engine/render/blend_over.h"
 #include "engine/render/prefetch_rows.h"
 
 #include <algorithm>
@@ -31,11 +32,14 @@ long roundHalfAway(double v) {
   return whole + (fraction >= 0.5) - (fraction <= -0.5);
 }
 
+inline uint32_t swapped(uint32_t p) { return (p & 0xff00ff00u) | (p >> 16 & 0xff) | (p & 0xff) << 16; }
+
 }  // namespace
 
-void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch, const double (&back)[2][3], int x1,
-                  int y1, int x2, int y2, TurnedBand done, void* context) {
-  if (src.width <= 0 || src.height <= 0 || x2 - x1 > scratch.width || scratch.height < kTurnedBand) return;
+void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, const double (&back)[2][3], int x1,
+                int y1, int x2, int y2, TurnedInk ink) {
+  x1 = std::max(x1, 0), y1 = std::max(y1, 0), x2 = std::min(x2, target.width), y2 = std::min(y2, target.height);
+  if (src.width <= 0 || src.height <= 0 || x1 >= x2) return;
   const double w = src.width, h = src.height;
   // Rows the picture can reach: where its corners land (the inverse of `back`, its y row only).
   const double det = back[0][0] * back[1][1] - back[0][1] * back[1][0];
@@ -51,16 +55,18 @@ void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch,
   const auto du = static_cast<int32_t>(std::lround(back[0][0] * 65536));
   const auto dv = static_cast<int32_t>(std::lround(back[1][0] * 65536));
   const uint32_t forced = opaque ? 0xff000000u : 0;
-  // A turned picture is read across its rows: each band goes in runs of kRun pixels, so that the picture rows
-  // one run of the band reads stay in the cache.
-  constexpr int kRun = 32;
+  const uint32_t* picture = src.pixels;
+  const std::ptrdiff_t stride = src.stride;
+  // A turned picture is read across its rows: a band of rows goes in runs of kRun pixels, so that the picture
+  // rows one run of the band reads stay in the cache.
+  constexpr int kBand = 32, kRun = 32;
   struct Row {
     double u0, v0;  // the picture point under the centre of pixel (0, y): u0 + back[0][0]·x, v0 + back[1][0]·x
     int from, to;
   };
-  Row rows[kTurnedBand];
-  for (int band = rowFrom; band < rowTo; band += kTurnedBand) {
-    const int count = std::min(kTurnedBand, rowTo - band);
+  Row rows[kBand];
+  for (int band = rowFrom; band < rowTo; band += kBand) {
+    const int count = std::min(kBand, rowTo - band);
     int left = x2, right = x1;
     for (int r = 0; r < count; ++r) {
       const double cy = band + r + 0.5;
@@ -88,34 +94,36 @@ void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch,
     prefetchRows(src.pixels, src.stride, std::clamp(static_cast<int>(uLo), 0, last),
                  std::clamp(static_cast<int>(uHi), 0, last), std::clamp(static_cast<int>(vLo), 0, lastRow),
                  std::clamp(static_cast<int>(vHi), 0, lastRow));
-    for (int r = 0; r < count; ++r) {
-      Row& row = rows[r];
-      uint32_t* out = scratch.pixels + static_cast<std::ptrdiff_t>(r) * scratch.stride;
-      if (row.from >= row.to) row.from = row.to = right;
-      std::fill(out, out + (row.from - left), 0u);
-      std::fill(out + (row.to - left), out + (right - left), 0u);
-    }
-    for (int run = left; run < right; run += kRun)
+    for (int start = left; start < right; start += kRun)
       for (int r = 0; r < count; ++r) {
         const Row& row = rows[r];
-        const int from = std::max(row.from, run), to = std::min(row.to, run + kRun);
+        const int from = std::max(row.from, start), to = std::min(row.to, start + kRun);
         if (from >= to) continue;
-        // 16.16 fixed point along the row; an end whose rounding falls outside the picture stays transparent.
+        // 16.16 fixed point along the row; an end whose rounding falls outside the picture is left alone.
         const auto fu = static_cast<int32_t>(roundHalfAway((row.u0 + back[0][0] * from) * 65536));
         const auto fv = static_cast<int32_t>(roundHalfAway((row.v0 + back[1][0] * from) * 65536));
-        uint32_t* out = scratch.pixels + static_cast<std::ptrdiff_t>(r) * scratch.stride;
         auto inside = [&](int x) {
           const int32_t u = fu + du * (x - from), v = fv + dv * (x - from);
           return u >= 0 && (u >> 16) <= last && v >= 0 && (v >> 16) <= lastRow;
         };
         int first = from, end = to;
-        while (first < end && !inside(first)) out[first++ - left] = 0;
-        while (end > first && !inside(end - 1)) out[--end - left] = 0;
+        while (first < end && !inside(first)) ++first;
+        while (end > first && !inside(end - 1)) --end;
+        uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(band + r) * target.stride + first;
         int32_t u = fu + du * (first - from), v = fv + dv * (first - from);
-        for (int x = first; x < end; ++x, u += du, v += dv)
-          out[x - left] = src.pixels[(v >> 16) * src.stride + (u >> 16)] | forced;
+        auto next = [&] {
+          const uint32_t p = picture[(v >> 16) * stride + (u >> 16)] | forced;
+          u += du, v += dv;
+          return p;
+        };
+        const int pixels = end - first;
+        if (!ink.blend)
+          for (int i = 0; i < pixels; ++i) out[i] = ink.swapRedBlue ? swapped(next()) : next();
+        else if (const bool padded = first + ((pixels + 3) & ~3) <= target.width; ink.swapRedBlue)
+          blendOverFrom(out, pixels, ink.alpha, padded, [&] { return swapped(next()); });
+        else
+          blendOverFrom(out, pixels, ink.alpha, padded, next);
       }
-    done(context, left, band, right - left, count);
   }
 }
 

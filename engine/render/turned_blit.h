@@ -9,19 +9,20 @@ struct PixelBlock {
   int width, height, stride;
 };
 
-// Rows of target pixels gathered at a time.
-inline constexpr int kTurnedBand = 32;
+// How a turned picture's pixels land: blended OVER the target through an opacity of `alpha` / 255, or, not
+// `blend`, written as they are (into a copy made clear for them). `swapRedBlue`: a target with red and blue
+// the other way round from the picture's ARGB.
+struct TurnedInk {
+  int alpha = 255;
+  bool blend = true;
+  bool swapRedBlue = false;
+};
 
-// Called with each band gathered: scratch pixels (0 … width, 0 … rows) stand for target pixels (left …, top …).
-using TurnedBand = void (*)(void* context, int left, int top, int width, int rows);
-
-// Samples the picture `src` through an affine map for the target pixels [x1, x2) × [y1, y2), band by band
-// into `scratch` (at least x2 − x1 wide and kTurnedBand high), then hands each band on: a target pixel whose
-// centre falls inside the picture gets the nearest picture pixel, every other one 0 (transparent), so the band
-// can be blended as a plain picture. `back` maps a target point to the picture's pixels
-// (u = back[0]·(x, y, 1), v = back[1]·(x, y, 1)). `opaque`: every picture pixel is opaque, whatever its alpha
-// byte says.
-void gatherTurned(const PixelBlock& src, bool opaque, const PixelBlock& scratch, const double (&back)[2][3], int x1,
-                  int y1, int x2, int y2, TurnedBand done, void* context);
+// Draws the picture `src` through an affine map into the target pixels [x1, x2) × [y1, y2) of `target`, only
+// where a target pixel's centre falls inside the picture, each the nearest picture pixel; every other pixel
+// is left as it was. `back` maps a target point to the picture's pixels (u = back[0]·(x, y, 1),
+// v = back[1]·(x, y, 1)). `opaque`: every picture pixel is opaque, whatever its alpha byte says.
+void drawTurned(const PixelBlock& src, bool opaque, const PixelBlock& target, const double (&back)[2][3], int x1,
+                int y1, int x2, int y2, TurnedInk ink);
 
 }  // namespace eng
