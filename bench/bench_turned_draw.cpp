@@ -19,7 +19,7 @@ namespace {
 constexpr int kSide = 64, kWidth = 480, kHeight = 852;
 
 std::vector<uint32_t> part() {
-  std::vector<uint32_t> p(kSide * kSide);
+  std::vector<uint32_t> p(static_cast<size_t>(kSide) * kSide);
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
       const double r = std::hypot(x - 31.5, y - 31.5);
@@ -45,8 +45,8 @@ void turnedMaps(Map (&maps)[kAngles]) {
 
 // The quad's pixels, and their bounding box (x0, y0, x1, y1).
 double quadPixels(const Map& m, int (&box)[4]) {
-  std::vector<uint32_t> clear(kWidth * kHeight, 0);
-  std::vector<uint32_t> solid(kSide * kSide, 0xffffffffu);
+  std::vector<uint32_t> clear(static_cast<size_t>(kWidth) * kHeight, 0);
+  std::vector<uint32_t> solid(static_cast<size_t>(kSide) * kSide, 0xffffffffu);
   eng::drawTurned({solid.data(), kSide, kSide, kSide}, false, {clear.data(), kWidth, kHeight, kWidth}, m, 0, 0, kWidth,
                   kHeight, {.blend = false});
   double pixels = 0;
@@ -67,7 +67,7 @@ void perPixel(benchmark::State& state, double pixels) {
 }
 
 void turnedDraw(benchmark::State& state, eng::TurnedInk ink) {
-  std::vector<uint32_t> picture = part(), target(kWidth * kHeight, 0xff406080u);
+  std::vector<uint32_t> picture = part(), target(static_cast<size_t>(kWidth) * kHeight, 0xff406080u);
   const eng::PixelBlock src{picture.data(), kSide, kSide, kSide};
   const eng::PixelBlock into{target.data(), kWidth, kHeight, kWidth};
   Map maps[kAngles];
@@ -85,7 +85,7 @@ void turnedDraw(benchmark::State& state, eng::TurnedInk ink) {
 }
 
 void copyHit(benchmark::State& state, int alpha) {
-  std::vector<uint32_t> picture = part(), target(kWidth * kHeight, 0xff406080u);
+  std::vector<uint32_t> picture = part(), target(static_cast<size_t>(kWidth) * kHeight, 0xff406080u);
   pixman_image_t* into = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, target.data(), kWidth * 4);
   const auto level = static_cast<uint16_t>(alpha * 257);
   const pixman_color_t color{level, level, level, level};

@@ -471,7 +471,7 @@ TEST_F(RenderTest, ACopyBlendsOnlyWhatItHolds) {
       s->setRotation(angle);
       s->setOpacity(opacity);
       director().drawScene(r);
-      const std::vector<Uint32> inPlace(pixels, pixels + 480 * 852);
+      const std::vector<Uint32> inPlace(pixels, pixels + 480L * 852);
       for (int frame = 1; frame < 4; ++frame) {
         director().drawScene(r);
         EXPECT_TRUE(std::equal(inPlace.begin(), inPlace.end(), pixels))
@@ -793,8 +793,8 @@ TEST_P(PackedPicture, IsFilteredAsAPictureOfItsOwn) {
           packed->setVisible(false);
           alone->setVisible(true);
           director().drawScene(fromOwn);
-          const long differ =
-              std::inner_product(shown, shown + width * height, expected, 0L, std::plus<>(), std::not_equal_to<>());
+          const long differ = std::inner_product(shown, shown + static_cast<ptrdiff_t>(width) * height, expected, 0L,
+                                                 std::plus<>(), std::not_equal_to<>());
           EXPECT_EQ(differ, 0) << width << " wide, scaled " << p.sx << " × " << p.sy << " at " << p.x << ", " << p.y
                                << ", opacity " << opacity << ", frame " << frame;
         }

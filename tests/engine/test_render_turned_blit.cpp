@@ -32,12 +32,12 @@ constexpr int kW = 37, kH = 23, kTargetW = 120, kTargetH = 90;
 TEST_P(TurnedBlit, GivesTheBytesOfPixmansBlendOfItsPixels) {
   const TurnCase& c = GetParam();
   // Premultiplied, every alpha from clear to opaque across the picture.
-  std::vector<uint32_t> picture(kW * kH);
+  std::vector<uint32_t> picture(static_cast<size_t>(kW) * kH);
   for (uint32_t i = 0; i < picture.size(); ++i) {
     const uint32_t a = (i * 37) & 0xff, r = a * ((i * 13) & 0xff) / 255, g = a * (i & 0xff) / 255;
     picture[i] = a << 24 | r << 16 | g << 8 | a / 3;
   }
-  std::vector<uint32_t> ours(kTargetW * kTargetH);
+  std::vector<uint32_t> ours(static_cast<size_t>(kTargetW) * kTargetH);
   for (uint32_t i = 0; i < ours.size(); ++i) ours[i] = i * 2654435761u;
   std::vector<uint32_t> theirs = ours, sampled(ours.size(), 0);
   // Target point to picture pixel: turned back and scaled down about the picture's centre.
