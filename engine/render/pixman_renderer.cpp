@@ -303,7 +303,8 @@ void PixmanRenderer::dropCopy(Copy& c) {
 
 void PixmanRenderer::dropCopies(View& v) {
   dropCopy(v.scaled);
-  for (Copy& c : v.copies) dropCopy(c);
+  if (v.slots)
+    for (Copy& c : v.slots->copies) dropCopy(c);
 }
 
 // Later scenes draw other parts of the shared pages: copies kept for every scene would keep growing.
@@ -322,8 +323,9 @@ void PixmanRenderer::sweepScaled() {
       }
       // An armature's long cycle brings the next maps in a moment: made again each time, the copies would be
       // the battle's allocations.
-      for (Copy& c : v.copies)
-        if (c.used < swept_) c.taken = c.drawn = false;
+      if (v.slots)
+        for (Copy& c : v.slots->copies)
+          if (c.used < swept_) c.taken = c.drawn = false;
     }
   swept_ = frames_;
   // A board's copies take megabytes: freed inside the heap they would stay counted against the process.
@@ -331,21 +333,23 @@ void PixmanRenderer::sweepScaled() {
 }
 
 PixmanRenderer::Copy* PixmanRenderer::copySlot(View& v, const std::array<double, 6>& key, long frame) {
-  for (Copy& c : v.copies)
+  if (!v.slots) v.slots = std::make_unique<Slots>();
+  Slots& slots = *v.slots;
+  for (Copy& c : slots.copies)
     if (c.taken && c.key == key) {
       c.used = frame;
       return &c;
     }
   const uint64_t hash = mapHash(key);
-  const auto met = std::find(v.noted.begin(), v.noted.end(), hash);
-  if (met == v.noted.end()) {
-    v.noted[v.notedNext] = hash;
-    v.notedNext = (v.notedNext + 1) % v.noted.size();
+  const auto met = std::find(slots.noted.begin(), slots.noted.end(), hash);
+  if (met == slots.noted.end()) {
+    slots.noted[slots.notedNext] = hash;
+    slots.notedNext = (slots.notedNext + 1) % slots.noted.size();
     return nullptr;
   }
   *met = 0;  // now held by a slot
   Copy* slot = nullptr;
-  for (Copy& c : v.copies)
+  for (Copy& c : slots.copies)
     if (!c.taken) {
       slot = &c;
       break;

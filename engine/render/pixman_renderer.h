@@ -76,6 +76,15 @@ private:
     std::array<ContentBand, kCopyBands> content{};
     int bands = -1;
   };
+  struct Slots {
+    // Drawn once as scaled or turned where a draw comes again at the same place within a pixel (an armature's
+    // cycle, a bullet's two sizes as it flickers).
+    std::array<Copy, 8> copies;
+    // The last maps met only once, by their hashes, which take no slot: a moving bullet's maps never come
+    // again, and would keep the slots from the poses that do. (Two maps of one hash cost a copy made early.)
+    std::array<uint64_t, 16> noted{};
+    size_t notedNext = 0;
+  };
   // A picture rectangle as its own pixman image over the picture's pixels: `plain` for copies at their own
   // size, `mapped` for everything else (its transform is set per draw).
   struct View {
@@ -90,13 +99,8 @@ private:
     // Scaled once to the target's scale, for draws that only move it (copied, not filtered, every frame after)
     // or only turn it (sampled from these few compact rows).
     Copy scaled;
-    // Drawn once as scaled or turned where a draw comes again at the same place within a pixel (an armature's
-    // cycle, a bullet's two sizes as it flickers).
-    std::array<Copy, 8> copies;
-    // The last maps met only once, by their hashes, which take no slot: a moving bullet's maps never come
-    // again, and would keep the slots from the poses that do. (Two maps of one hash cost a copy made early.)
-    std::array<uint64_t, 16> noted{};
-    size_t notedNext = 0;
+    // Made at the view's first draw scaled or turned in place: most views are only ever copied or moved.
+    std::unique_ptr<Slots> slots;
     // Where the rectangle and its scaled copy hold something to blend (found once; not for opaque views).
     std::vector<ContentBand> content, scaledContent;
     bool contentFound = false;
