@@ -38,6 +38,9 @@ constexpr size_t kHandBackBytes = 1 << 20;
 // A copy slot undrawn this long may be given to another map: sooner, the copies of a cycle's poses would be
 // made again and again, each costing more than drawing the pose in place.
 constexpr long kStaleFrames = 30;
+// What the copies of repeated draws may hold in all: past it a draw goes the direct way. Within the picture
+// budget alone they took a window's attract mode past its memory target.
+constexpr size_t kSlotCopyBytes = 1 << 20;
 
 // Within a thousandth of a pixel of a whole number: such a copy lands on whole pixels.
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
@@ -295,6 +298,7 @@ size_t PixmanRenderer::bytes(const Copy& c) {
 
 void PixmanRenderer::dropCopy(Copy& c) {
   if (c.image) {
+    if (c.slot) slotBytes_ -= bytes(c);
     countCopies(-static_cast<long>(bytes(c)));
     pixman_image_unref(std::exchange(c.image, nullptr));
   }
@@ -404,11 +408,14 @@ bool PixmanRenderer::makeCopy(Copy& c, int left, int top, int width, int height,
     // Grown only, so that the slot soon holds any of the maps it takes.
     const int w = std::max(width, heldWidth), h = std::max(height, heldHeight);
     const size_t bytes = pictureBytes(w, h), held = this->bytes(c);
+    if (slotBytes_ + bytes - held > kSlotCopyBytes) return false;
     if (Director::exists() && !Director::get().textures().copyFits(bytes - held)) return false;
     pixman_image_t* grown = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);  // made zeroed
     if (!grown) return false;
     if (c.image) pixman_image_unref(c.image);
     c.image = grown;
+    c.slot = true;
+    slotBytes_ += bytes - held;
     countCopies(static_cast<long>(bytes) - static_cast<long>(held));
   }
   c.width = width;

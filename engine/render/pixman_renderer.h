@@ -71,6 +71,7 @@ private:
     long used = 0;                    // the frame it was last drawn in
     bool taken = false;
     bool drawn = false;  // `image` holds this map's copy
+    bool slot = false;   // one of a view's slots, not its once-scaled copy
     // Where this map's copy holds something to blend (a turned copy's corners hold nothing), kept in the slot
     // so that finding them allocates nothing: past kCopyBands the last takes the rest. -1: not found yet.
     std::array<ContentBand, kCopyBands> content{};
@@ -173,6 +174,7 @@ private:
   std::vector<std::unique_ptr<Upload>> uploads_;
   std::array<pixman_image_t*, 256> masks_{};
   size_t copyBytes_ = 0;         // held in scaled copies
+  size_t slotBytes_ = 0;         // of those, held in the copies of repeated draws
   long frames_ = 0, swept_ = 0;  // frames begun, and the frame of the last sweep
   FrameQueue queue_;
   bool framePending_ = false;
