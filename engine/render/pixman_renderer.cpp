@@ -1,8 +1,8 @@
 #include "engine/render/pixman_renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include <SDL.h>
@@ -48,7 +48,11 @@ bool whole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
 // Never 0, which marks a free place among a view's noted maps.
 uint64_t mapHash(const std::array<double, 6>& key) {
   uint64_t h = 0x9e3779b97f4a7c15u;
-  for (const double d : key) h = (h ^ std::bit_cast<uint64_t>(d)) * 0x100000001b3u;
+  for (const double d : key) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);  // the browser build's C++ library has no std::bit_cast
+    h = (h ^ bits) * 0x100000001b3u;
+  }
   return h | 1;
 }
 
