@@ -302,7 +302,6 @@ size_t PixmanRenderer::bytes(const Copy& c) {
 
 void PixmanRenderer::dropCopy(Copy& c) {
   if (c.image) {
-    if (c.slot) slotBytes_ -= bytes(c);
     countCopies(-static_cast<long>(bytes(c)));
     pixman_image_unref(std::exchange(c.image, nullptr));
   }
@@ -312,7 +311,10 @@ void PixmanRenderer::dropCopy(Copy& c) {
 void PixmanRenderer::dropCopies(View& v) {
   dropCopy(v.scaled);
   if (v.slots)
-    for (Copy& c : v.slots->copies) dropCopy(c);
+    for (Copy& c : v.slots->copies) {
+      slotBytes_ -= bytes(c);
+      dropCopy(c);
+    }
 }
 
 // Later scenes draw other parts of the shared pages: copies kept for every scene would keep growing.
@@ -418,7 +420,6 @@ bool PixmanRenderer::makeCopy(Copy& c, int left, int top, int width, int height,
     if (!grown) return false;
     if (c.image) pixman_image_unref(c.image);
     c.image = grown;
-    c.slot = true;
     slotBytes_ += bytes - held;
     countCopies(static_cast<long>(bytes) - static_cast<long>(held));
   }

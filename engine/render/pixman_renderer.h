@@ -71,7 +71,6 @@ private:
     long used = 0;                    // the frame it was last drawn in
     bool taken = false;
     bool drawn = false;  // `image` holds this map's copy
-    bool slot = false;   // one of a view's slots, not its once-scaled copy
     // Where this map's copy holds something to blend (a turned copy's corners hold nothing), kept in the slot
     // so that finding them allocates nothing: past kCopyBands the last takes the rest. -1: not found yet.
     std::array<ContentBand, kCopyBands> content{};
